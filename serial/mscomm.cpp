@@ -1,0 +1,125 @@
+#include "mscomm.h"
+
+#include <QDeadlineTimer>
+
+MSComm::MSComm(const PortMap &ports, QObject *parent)
+    : QObject(parent)
+    , m_ports(ports)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &MSComm::dropInput);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &MSComm::handleError);
+}
+
+bool MSComm::setCommPort(int port)
+{
+    if (m_port.isOpen() || m_ports.device(port).isEmpty())
+        return false;
+    m_commPort = port;
+    return true;
+}
+
+QString MSComm::device() const
+{
+    return m_ports.device(m_commPort);
+}
+
+bool MSComm::setSettings(const QString &text)
+{
+    const std::optional<LineSettings> parsed = parseLineSettings(text);
+    if (!parsed)
+        return false;
+    m_settingsText = text;
+    m_lineSettings = *parsed;
+    if (m_port.isOpen())
+        applyLineSettings(m_port, m_lineSettings);
+    return true;
+}
+
+void MSComm::setPortOpen(bool open)
+{
+    if (open == m_port.isOpen())
+        return;
+    if (open)
+        this->open();
+    else
+        close();
+}
+
+void MSComm::open()
+{
+    m_openFailure = {};
+    m_port.setPortName(device());
+    applyLineSettings(m_port, m_lineSettings);
+    m_port.setReadBufferSize(InputBufferSize);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_openFailure = PortFailure::from(device(), m_port.error(), m_port.errorString());
+        return;
+    }
+    raiseModemLines();
+}
+
+void MSComm::close()
+{
+    m_port.close();
+}
+
+// Port-powered RS-485 converters draw their supply from DTR and RTS, and Qt on
+// Windows opens with RTS low. A line without modem control (a pseudo-terminal)
+// refuses both, which is no reason to fail the open.
+void MSComm::raiseModemLines()
+{
+    m_ignoreErrors = true;
+    m_port.setDataTerminalReady(true);
+    m_port.setRequestToSend(true);
+    m_ignoreErrors = false;
+    m_port.clearError();
+}
+
+void MSComm::dropInput()
+{
+    m_port.readAll();
+}
+
+void MSComm::discardInput()
+{
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::Input);
+}
+
+MSComm::WriteResult MSComm::output(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        return WriteResult::Failed;
+
+    m_writing = true;
+    m_lostWhileWriting = false;
+    bool taken = m_port.write(bytes) == bytes.size();
+    const QDeadlineTimer deadline(WriteTimeoutMs);
+    while (taken && m_port.isOpen() && m_port.bytesToWrite() > 0)
+        taken = m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    m_writing = false;
+
+    if (m_lostWhileWriting)
+        return WriteResult::PortLost;
+    if (!taken || !m_port.isOpen()) {
+        // A frame reported as failed must not slip out later.
+        m_port.clear(QSerialPort::Output);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Sent;
+}
+
+// Qt keeps reporting the error of a vanished device, as fast as it can, until
+// the port is closed; the first real error therefore closes it.
+void MSComm::handleError(QSerialPort::SerialPortError error)
+{
+    if (m_ignoreErrors || error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+        return;
+    if (!m_port.isOpen())
+        return;
+    close();
+    if (m_writing)
+        m_lostWhileWriting = true;
+    else
+        Q_EMIT portLost();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "linesettings.h"
+#include "portfailure.h"
+#include "portmap.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+
+// The one serial port of the program, driven the way the window uses it: pick
+// a port number, give the settings as text, open or close through a flag,
+// discard what came in, write a frame. The line is write-only for us; what
+// arrives is dropped as it comes so that a chattering line costs nothing.
+class MSComm : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class WriteResult {
+        Sent,     // the system took every byte
+        Failed,   // not open, or the bytes were not taken in time
+        PortLost, // the device went away; the port is closed now
+    };
+    Q_ENUM(WriteResult)
+
+    static constexpr qint64 InputBufferSize = 1024;
+    static constexpr int WriteTimeoutMs = 500;
+
+    explicit MSComm(const PortMap &ports, QObject *parent = nullptr);
+
+    int commPort() const { return m_commPort; }
+    bool setCommPort(int port);
+    QString device() const;
+
+    QString settings() const { return m_settingsText; }
+    // An unparsable text is refused and the previous settings stay.
+    bool setSettings(const QString &text);
+    LineSettings lineSettings() const { return m_lineSettings; }
+
+    int inputLen() const { return m_inputLen; }
+    void setInputLen(int length) { m_inputLen = length; }
+
+    bool portOpen() const { return m_port.isOpen(); }
+    void setPortOpen(bool open);
+    // Why the last attempt to open failed.
+    PortFailure openFailure() const { return m_openFailure; }
+
+    void discardInput();
+    WriteResult output(const QByteArray &bytes);
+
+Q_SIGNALS:
+    // The open port vanished while nothing was being written; it is closed.
+    void portLost();
+
+private:
+    void open();
+    void close();
+    void raiseModemLines();
+    void dropInput();
+    void handleError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    PortMap m_ports;
+    int m_commPort = 1;
+    QString m_settingsText = QStringLiteral("9600,n,8,1");
+    LineSettings m_lineSettings;
+    int m_inputLen = 0;
+    PortFailure m_openFailure;
+    bool m_writing = false;
+    bool m_lostWhileWriting = false;
+    bool m_ignoreErrors = false;
+};

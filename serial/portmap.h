@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Which device stands for COM1 and which for COM2.
+struct PortMap {
+    QString com1;
+    QString com2;
+
+    static PortMap systemDefault();
+
+    // Empty for a port number other than 1 or 2.
+    QString device(int port) const;
+};

@@ -1,0 +1,194 @@
+#include "form1.h"
+
+#include "addressframe.h"
+#include "colourbutton.h"
+#include "formbuilder.h"
+#include "formlayout.h"
+#include "fonts.h"
+#include "numberentry.h"
+#include "portfailuredetails.h"
+#include "texts.h"
+#include "texture.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+const QString PortSettings = QStringLiteral("4800,n,8,1");
+constexpr int NoPortOpen = 0;
+} // namespace
+
+Form1::Form1(const PortMap &ports, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , MSComm1(new MSComm(ports, this))
+{
+    substituteMissingFonts();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Texts::caption);
+    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    setFixedSize(FormLayout::ClientWidth, FormLayout::ClientHeight);
+    MSComm1->setObjectName(QStringLiteral("MSComm1"));
+
+    buildForm(*this);
+    LBLCOM = control<QLabel>("LBLCOM");
+    LBLST = control<QLabel>("LBLST");
+    LBLNO = control<QLabel>("LBLNO");
+    Text1 = control<QLineEdit>("Text1");
+    Command1 = control<ColourButton>("Command1");
+    Command2 = control<ColourButton>("Command2");
+    CMDSURE = control<QPushButton>("CMDSURE");
+    CMDCLR = control<QPushButton>("CMDCLR");
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(Text1, &QLineEdit::returnPressed, CMDSURE, &QPushButton::click);
+    connect(CMDSURE, &QPushButton::clicked, this, &Form1::CMDSURE_Click);
+    connect(CMDCLR, &QPushButton::clicked, this, &Form1::CMDCLR_Click);
+    // Queued, so that the warning box is not shown from inside the serial
+    // port's own error handling.
+    connect(MSComm1, &MSComm::portLost, this, &Form1::MSComm1_PortLost, Qt::QueuedConnection);
+
+    Command1->setFocus();
+}
+
+template<typename T>
+T *Form1::control(const char *name) const
+{
+    T *widget = findChild<T *>(QLatin1String(name));
+    Q_ASSERT(widget);
+    return widget;
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTexture(painter, *this);
+}
+
+void Form1::Command1_Click()
+{
+    togglePort(1);
+}
+
+void Form1::Command2_Click()
+{
+    togglePort(2);
+}
+
+void Form1::togglePort(int port)
+{
+    MSComm1->setCommPort(port);
+    MSComm1->setSettings(PortSettings);
+    MSComm1->setInputLen(0);
+
+    if (MSComm1->portOpen()) {
+        MSComm1->setPortOpen(false);
+        showPortState(NoPortOpen);
+        return;
+    }
+
+    MSComm1->setPortOpen(true);
+    if (!MSComm1->portOpen()) {
+        warn(Texts::systemTitle, Texts::portUnavailable, portFailureDetails(MSComm1->openFailure()));
+        showPortState(NoPortOpen);
+        return;
+    }
+    showPortState(port);
+    Text1->setFocus();
+}
+
+void Form1::showPortState(int openPort)
+{
+    const auto show = [openPort](ColourButton *button, int port, const QString &openCaption,
+                                 const QString &closedCaption) {
+        const bool open = openPort == port;
+        button->setText(open ? openCaption : closedCaption);
+        button->setFaceColour(open ? Colours::portOpen : Colours::portClosed);
+        button->setEnabled(openPort == NoPortOpen || open);
+    };
+    show(Command1, 1, Texts::closeCom1, Texts::openCom1);
+    show(Command2, 2, Texts::closeCom2, Texts::openCom2);
+
+    switch (openPort) {
+    case 1: LBLCOM->setText(Texts::com1Ready); break;
+    case 2: LBLCOM->setText(Texts::com2Ready); break;
+    default: LBLCOM->setText(Texts::portNotOpen); break;
+    }
+}
+
+void Form1::MSComm1_PortLost()
+{
+    showPortState(NoPortOpen);
+    warn(Texts::warningTitle, Texts::portLostWarning);
+}
+
+void Form1::Text1_Change()
+{
+    setTextColour(*LBLST, Colours::normal);
+    const NumberEntry entry = enterNumber(SPKNO, Text1->text());
+    SPKNO = entry.number;
+    if (!entry.accepted) {
+        warn(Texts::systemTitle, Texts::invalidNumber);
+        Text1->selectAll();
+    }
+    LBLST->setText(Texts::notYetSent);
+}
+
+void Form1::CMDSURE_Click()
+{
+    MSComm1->discardInput();
+    if (!MSComm1->portOpen())
+        warn(Texts::warningTitle, Texts::portNotOpenWarning);
+    else if (const std::optional<quint8> number = sendableAddress(Text1->text()))
+        send(*number);
+    else
+        warn(Texts::systemTitle, Texts::invalidNumber);
+    selectNumberBox();
+}
+
+void Form1::send(quint8 number)
+{
+    const MSComm::WriteResult result = MSComm1->output(buildAddressFrame(number));
+    if (result != MSComm::WriteResult::Sent) {
+        reportSendFailure(result);
+        return;
+    }
+    const SentList::Recorded recorded = sent.record(number);
+    LBLNO->setText(sent.text());
+    LBLST->setText(recorded.duplicate ? Texts::sentDuplicate : Texts::sent);
+    setTextColour(*LBLST, recorded.duplicate ? Colours::warning : Colours::normal);
+}
+
+void Form1::reportSendFailure(MSComm::WriteResult result)
+{
+    if (result == MSComm::WriteResult::PortLost)
+        showPortState(NoPortOpen);
+    LBLST->setText(Texts::sendFailed);
+    setTextColour(*LBLST, Colours::warning);
+    warn(Texts::warningTitle, Texts::sendFailedWarning);
+}
+
+void Form1::CMDCLR_Click()
+{
+    sent.recount();
+    LBLNO->setText(sent.text());
+}
+
+void Form1::selectNumberBox()
+{
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void Form1::warn(const QString &title, const QString &message, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+    box.setInformativeText(details);
+    box.exec();
+}

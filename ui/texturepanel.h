@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFrame>
+
+// A picture panel showing the background texture, optionally with a thin
+// sunken border.
+class TexturePanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    TexturePanel(bool sunken, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
