@@ -1,0 +1,152 @@
+#include "numberentry.h"
+
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class TestNumberEntry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void everyShortTextIsAFailureOrItsDigits();
+    void entry_data();
+    void entry();
+};
+
+namespace {
+const std::optional<int> fails;
+}
+
+void TestNumberEntry::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<int>>("expected");
+
+    QTest::newRow("one digit") << QStringLiteral("7") << std::optional<int>(7);
+    QTest::newRow("three digits") << QStringLiteral("127") << std::optional<int>(127);
+    QTest::newRow("leading zeros") << QStringLiteral("007") << std::optional<int>(7);
+    QTest::newRow("zero") << QStringLiteral("0") << std::optional<int>(0);
+    QTest::newRow("largest byte") << QStringLiteral("255") << std::optional<int>(255);
+    QTest::newRow("beyond a byte") << QStringLiteral("256") << fails;
+    QTest::newRow("999") << QStringLiteral("999") << fails;
+    QTest::newRow("full-width digits") << QStringLiteral("１２") << std::optional<int>(12);
+    QTest::newRow("mixed widths") << QStringLiteral("1２7") << std::optional<int>(127);
+    QTest::newRow("blank before") << QStringLiteral(" 12") << std::optional<int>(12);
+    QTest::newRow("blank after") << QStringLiteral("12 ") << std::optional<int>(12);
+    QTest::newRow("ideographic blank") << QStringLiteral("\u30005") << std::optional<int>(5);
+    QTest::newRow("empty") << QString() << fails;
+    QTest::newRow("only blanks") << QStringLiteral("   ") << fails;
+    QTest::newRow("blank inside") << QStringLiteral("1 2") << fails;
+    QTest::newRow("four digits") << QStringLiteral("0012") << fails;
+    QTest::newRow("plus sign") << QStringLiteral("+12") << fails;
+    QTest::newRow("minus sign") << QStringLiteral("-1") << fails;
+    QTest::newRow("fraction") << QStringLiteral("1.5") << fails;
+    QTest::newRow("exponent") << QStringLiteral("1e2") << fails;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x1") << fails;
+    QTest::newRow("thousands separator") << QStringLiteral("1,2") << fails;
+    QTest::newRow("trailing letter") << QStringLiteral("1a") << fails;
+    QTest::newRow("Chinese numeral") << QStringLiteral("十二") << fails;
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << fails;
+    QTest::newRow("superscript digit") << QStringLiteral("\u00B2") << fails;
+}
+
+void TestNumberEntry::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<int>, expected);
+
+    const std::optional<quint8> parsed = parseSpeakerNumber(text);
+    QCOMPARE(parsed.has_value(), expected.has_value());
+    if (expected)
+        QCOMPARE(int(*parsed), *expected);
+}
+
+// Every text of up to three characters from an alphabet with digits of both
+// widths, blanks and the characters of other notations: the parse either
+// fails or yields exactly the number its digits spell.
+void TestNumberEntry::everyShortTextIsAFailureOrItsDigits()
+{
+    const QString alphabet = QStringLiteral("0123456789０１２３４５６７８９ +-.ex,a中\u3000");
+    const auto digitOf = [](QChar c) {
+        if (c >= u'0' && c <= u'9')
+            return c.unicode() - u'0';
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+            return c.unicode() - 0xFF10;
+        return -1;
+    };
+
+    QString text;
+    const std::function<void(int)> walk = [&](int length) {
+        if (length > 0) {
+            const std::optional<quint8> parsed = parseSpeakerNumber(text);
+            int value = 0;
+            int digits = 0;
+            bool inner = false;
+            bool seenDigit = false;
+            bool seenBlankAfterDigit = false;
+            for (const QChar c : text) {
+                const int digit = digitOf(c);
+                if (digit >= 0) {
+                    if (seenBlankAfterDigit)
+                        inner = true;
+                    value = value * 10 + digit;
+                    ++digits;
+                    seenDigit = true;
+                } else if (c.isSpace()) {
+                    seenBlankAfterDigit = seenDigit;
+                } else {
+                    inner = true;
+                }
+            }
+            const bool shouldParse = digits > 0 && !inner && value <= 255;
+            QVERIFY2(parsed.has_value() == shouldParse, qPrintable(QStringLiteral("text \"%1\"").arg(text)));
+            if (parsed)
+                QCOMPARE(int(*parsed), value);
+        }
+        if (length == 3)
+            return;
+        for (const QChar c : alphabet) {
+            text.append(c);
+            walk(length + 1);
+            text.chop(1);
+        }
+    };
+    walk(0);
+}
+
+void TestNumberEntry::entry_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("valid replaces") << 5 << QStringLiteral("12") << 12 << true;
+    QTest::newRow("127 is valid") << 5 << QStringLiteral("127") << 127 << true;
+    QTest::newRow("zero is kept but rejected") << 5 << QStringLiteral("0") << 0 << false;
+    QTest::newRow("128 is kept but rejected") << 5 << QStringLiteral("128") << 128 << false;
+    QTest::newRow("empty keeps the number") << 12 << QString() << 12 << false;
+    QTest::newRow("letter keeps the number") << 1 << QStringLiteral("1a") << 1 << false;
+}
+
+void TestNumberEntry::entry()
+{
+    QFETCH(int, current);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, accepted);
+
+    const NumberEntry result = enterNumber(static_cast<qint16>(current), text);
+    QCOMPARE(int(result.number), number);
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(sendableAddress(text).has_value(), accepted);
+}
+
+QTEST_GUILESS_MAIN(TestNumberEntry)
+#include "tst_numberentry.moc"

@@ -1,0 +1,83 @@
+#include "sentlist.h"
+
+#include <QTest>
+
+class TestSentList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsNumbersEachAfterOneBlank();
+    void duplicate_data();
+    void duplicate();
+    void batchEndsAfter127Sends();
+};
+
+void TestSentList::listsNumbersEachAfterOneBlank()
+{
+    SentList list;
+    QCOMPARE(list.text(), QString());
+    list.record(5);
+    list.record(12);
+    list.record(7);
+    QCOMPARE(list.text(), QStringLiteral(" 5 12 7"));
+    QCOMPARE(list.count(), qint16(3));
+}
+
+// Sends before the last one, with Recount marked as -1; then the last send.
+void TestSentList::duplicate_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("duplicate");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("first send") << QList<int>{} << 12 << false << QStringLiteral(" 12");
+    QTest::newRow("same twice") << QList<int>{12} << 12 << true << QStringLiteral(" 12 12");
+    QTest::newRow("repeat further back") << QList<int>{12, 5, 7} << 12 << true << QStringLiteral(" 12 5 7 12");
+    QTest::newRow("other number") << QList<int>{12, 5} << 6 << false << QStringLiteral(" 12 5 6");
+    QTest::newRow("sent before a recount") << QList<int>{12, -1} << 12 << false << QStringLiteral(" 12");
+    QTest::newRow("recount, then repeat in new batch") << QList<int>{12, -1, 12} << 12 << true
+                                                        << QStringLiteral(" 12 12");
+}
+
+void TestSentList::duplicate()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, number);
+    QFETCH(bool, duplicate);
+    QFETCH(QString, text);
+
+    SentList list;
+    for (const int sent : before) {
+        if (sent < 0)
+            list.recount();
+        else
+            list.record(static_cast<qint16>(sent));
+    }
+    QCOMPARE(list.record(static_cast<qint16>(number)).duplicate, duplicate);
+    QCOMPARE(list.text(), text);
+}
+
+void TestSentList::batchEndsAfter127Sends()
+{
+    SentList list;
+    for (int i = 1; i <= 126; ++i)
+        QVERIFY(!list.record(static_cast<qint16>(i)).batchEnded);
+    QCOMPARE(list.count(), qint16(126));
+
+    const SentList::Recorded last = list.record(1);
+    QVERIFY(last.duplicate);
+    QVERIFY(last.batchEnded);
+    QCOMPARE(list.count(), qint16(0));
+    QCOMPARE(list.text(), QString());
+
+    // The first send of the next batch repeats nothing of the last one.
+    const SentList::Recorded next = list.record(1);
+    QVERIFY(!next.duplicate);
+    QVERIFY(!next.batchEnded);
+    QCOMPARE(list.text(), QStringLiteral(" 1"));
+}
+
+QTEST_GUILESS_MAIN(TestSentList)
+#include "tst_sentlist.moc"

@@ -1,0 +1,35 @@
+#include "messageboxanswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown)
+    : m_onShown(std::move(onShown))
+{
+    qApp->installEventFilter(this);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QMessageBox *>(watched);
+    if (box && event->type() == QEvent::Show) {
+        boxes.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons()});
+        if (m_onShown)
+            m_onShown(box);
+        // Answered from the box's own event loop, once it runs.
+        QTimer::singleShot(0, box, [box] {
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+
+#include <functional>
+
+// While it lives, every message box that opens is recorded and answered with
+// OK, so that a handler waiting on a modal box runs on in a test.
+class MessageBoxAnswerer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QString informativeText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    // onShown runs while the box is up, to look at the window behind it.
+    explicit MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown = {});
+    ~MessageBoxAnswerer() override;
+
+    QList<Box> boxes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<void(QMessageBox *)> m_onShown;
+};

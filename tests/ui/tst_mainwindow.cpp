@@ -1,0 +1,109 @@
+#include "texts.h"
+#include "window.h"
+
+#include <QFrame>
+#include <QRawFont>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsFixedWithFocusOnCom1();
+    void keyboardWalksTheControlsInOrder();
+    void chineseTextsHaveFontsThatDrawThem();
+    void drawsTextureBordersFacesAndLine();
+};
+
+void TestMainWindow::startsFixedWithFocusOnCom1()
+{
+    Window window;
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("Tavro音箱号码设置程序"));
+    QCOMPARE(window.form.minimumSize(), QSize(515, 393));
+    QCOMPARE(window.form.maximumSize(), QSize(515, 393));
+    QVERIFY(!(window.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.form.windowIcon().isNull());
+    QCOMPARE(QApplication::focusWidget(), window.portButton(1));
+    QCOMPARE(window.form.speakerNumber(), qint16(0));
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+}
+
+void TestMainWindow::keyboardWalksTheControlsInOrder()
+{
+    Window window;
+    const QStringList order = {QStringLiteral("Command2"), QStringLiteral("Text1"), QStringLiteral("CMDSURE"),
+                               QStringLiteral("CMDCLR"), QStringLiteral("Command1")};
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void TestMainWindow::chineseTextsHaveFontsThatDrawThem()
+{
+    Window window;
+    const char *const names[] = {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label1",
+                                 "CMDCLR", "CMDSURE", "Command1", "Label2", "Label3"};
+    for (const char *name : names) {
+        const QWidget *widget = window.get(name);
+        const QString text = widget->property("text").toString();
+        const QRawFont font = QRawFont::fromFont(widget->font(), QFontDatabase::SimplifiedChinese);
+        for (const QChar c : text) {
+            if (c.isSpace() || c.unicode() < 0x80)
+                continue;
+            QVERIFY2(font.supportsCharacter(c),
+                     qPrintable(QStringLiteral("%1 in %2 (%3)").arg(c).arg(QLatin1String(name), font.familyName())));
+        }
+    }
+}
+
+// One look at the drawn window: the texture shows through, the inner panels
+// have sunken borders, the port buttons are flat pink, and the line is the
+// texture ANDed with green.
+void TestMainWindow::drawsTextureBordersFacesAndLine()
+{
+    Window window;
+    const QImage shot = window.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(515, 393));
+    const QImage texture = QImage(QStringLiteral(":/images/texture.jpg")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(texture.size(), QSize(640, 836));
+
+    const QWidget *instructions = window.get("Picture2");
+    const QPoint inside = instructions->mapTo(&window.form, instructions->contentsRect().topLeft());
+    int matching = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const QPoint at = inside + QPoint(x, y);
+            matching += shot.pixel(at) == texture.pixel(at - instructions->mapTo(&window.form, QPoint()));
+        }
+    }
+    QVERIFY2(matching > 700, "the texture is drawn unscaled from the panel's corner");
+
+    const QColor dark = instructions->palette().color(QPalette::Dark);
+    const QColor light = instructions->palette().color(QPalette::Light);
+    const QRect outer(instructions->mapTo(&window.form, QPoint()), instructions->size());
+    QCOMPARE(shot.pixel(outer.left(), outer.center().y()), dark.rgb());
+    QCOMPARE(shot.pixel(outer.center().x(), outer.top()), dark.rgb());
+    QCOMPARE(shot.pixel(outer.right(), outer.center().y()), light.rgb());
+    QCOMPARE(shot.pixel(outer.center().x(), outer.bottom()), light.rgb());
+
+    for (int port : {1, 2}) {
+        const ColourButton *button = window.portButton(port);
+        const QPoint face = button->mapTo(&window.form, QPoint(4, button->height() / 2));
+        QCOMPARE(shot.pixel(face), qRgb(0xFF, 0xC0, 0xC0));
+    }
+
+    const QWidget *entry = window.get("Picture5");
+    const QPoint panelOrigin = entry->mapTo(&window.form, QPoint());
+    const QPoint lineStart = entry->mapTo(&window.form, entry->contentsRect().topLeft() + QPoint(0, 40));
+    for (int x = 0; x < 296; x += 5) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint at = lineStart + QPoint(x, dy);
+            const QRgb under = texture.pixel(at - panelOrigin);
+            QCOMPARE(shot.pixel(at), qRgb(0, qGreen(under), 0));
+        }
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,116 @@
+#include "messageboxanswerer.h"
+#include "texts.h"
+#include "window.h"
+
+#include <QSerialPort>
+
+class TestPortSelection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensAndClosesEachPort_data();
+    void opensAndClosesEachPort();
+    void unavailablePortWarns_data();
+    void unavailablePortWarns();
+};
+
+namespace {
+
+const QColor pink(0xFF, 0xC0, 0xC0);
+const QColor green(0x80, 0xFF, 0x80);
+
+void verifyClosed(const Window &window)
+{
+    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
+    QCOMPARE(window.portButton(2)->text(), Texts::openCom2);
+    for (int port : {1, 2}) {
+        QCOMPARE(window.portButton(port)->faceColour(), pink);
+        QVERIFY(window.portButton(port)->isEnabled());
+    }
+    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
+}
+
+} // namespace
+
+void TestPortSelection::opensAndClosesEachPort_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("openCaption");
+    QTest::addColumn<QString>("otherCaption");
+    QTest::addColumn<QString>("ready");
+
+    QTest::newRow("COM1") << 1 << Texts::closeCom1 << Texts::openCom2
+                          << QStringLiteral("串行口:COM1,4800,N,8,1 准备就绪");
+    QTest::newRow("COM2, two blanks") << 2 << Texts::closeCom2 << Texts::openCom1
+                                      << QStringLiteral("串行口:COM2,4800,N,8,1  准备就绪");
+}
+
+void TestPortSelection::opensAndClosesEachPort()
+{
+    QFETCH(int, port);
+    QFETCH(QString, openCaption);
+    QFETCH(QString, otherCaption);
+    QFETCH(QString, ready);
+
+    Window window;
+    verifyClosed(window);
+    const int other = 3 - port;
+    const Pty &line = port == 1 ? window.com1 : window.com2;
+
+    window.clickPort(port);
+    QCOMPARE(window.portButton(port)->text(), openCaption);
+    QCOMPARE(window.portButton(port)->faceColour(), green);
+    QVERIFY(window.portButton(port)->isEnabled());
+    QCOMPARE(window.portButton(other)->text(), otherCaption);
+    QCOMPARE(window.portButton(other)->faceColour(), pink);
+    QVERIFY(!window.portButton(other)->isEnabled());
+    QCOMPARE(window.label("LBLCOM")->text(), ready);
+    QCOMPARE(QApplication::focusWidget(), window.numberBox());
+
+    const termios settings = line.slaveSettings();
+    QCOMPARE(cfgetospeed(&settings), speed_t(B4800));
+    QCOMPARE(settings.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+
+    window.clickPort(port);
+    verifyClosed(window);
+    QCOMPARE(QApplication::focusWidget(), window.portButton(port));
+    QSerialPort next(line.slavePath());
+    QVERIFY2(next.open(QIODevice::ReadWrite), "the port is free again");
+}
+
+void TestPortSelection::unavailablePortWarns_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("absent") << false;
+    QTest::newRow("busy") << true;
+}
+
+void TestPortSelection::unavailablePortWarns()
+{
+    QFETCH(bool, busy);
+
+    Pty pty;
+    const QString device = busy ? pty.slavePath() : QStringLiteral("/dev/no-such-port");
+    QSerialPort holder(pty.slavePath());
+    if (busy)
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+
+    Window window(PortMap{device, QStringLiteral("/dev/no-such-port-2")});
+    MessageBoxAnswerer answerer;
+    window.clickPort(1);
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    const MessageBoxAnswerer::Box box = answerer.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("系统信息"));
+    QCOMPARE(box.text, QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(box.informativeText.startsWith(device + QStringLiteral(": ")), qPrintable(box.informativeText));
+    verifyClosed(window);
+    QVERIFY(!window.form.serialPort()->portOpen());
+}
+
+QTEST_MAIN(TestPortSelection)
+#include "tst_portselection.moc"

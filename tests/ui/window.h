@@ -1,0 +1,59 @@
+#pragma once
+
+#include "colourbutton.h"
+#include "form1.h"
+#include "pseudoterminal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The real window with COM1 and COM2 on pseudo-terminals (or on the devices
+// given), shown and active so that focus behaves as on a desktop.
+struct Window {
+    Pty com1;
+    Pty com2;
+    Form1 form;
+
+    Window()
+        : form(PortMap{com1.slavePath(), com2.slavePath()})
+    {
+        show();
+    }
+
+    explicit Window(const PortMap &ports)
+        : form(ports)
+    {
+        show();
+    }
+
+    template<typename T = QWidget>
+    T *get(const char *name) const
+    {
+        return form.findChild<T *>(QLatin1String(name));
+    }
+
+    QLabel *label(const char *name) const { return get<QLabel>(name); }
+    ColourButton *portButton(int port) const { return get<ColourButton>(port == 1 ? "Command1" : "Command2"); }
+    QLineEdit *numberBox() const { return get<QLineEdit>("Text1"); }
+
+    void click(const char *name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    void clickPort(int port) const { QTest::mouseClick(portButton(port), Qt::LeftButton); }
+
+    void type(const QString &text) const
+    {
+        numberBox()->setFocus();
+        QTest::keyClicks(numberBox(), text);
+    }
+
+    QColor resultColour() const { return label("LBLST")->palette().color(QPalette::WindowText); }
+
+private:
+    void show()
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+};
