@@ -1,6 +1,7 @@
 #include "mscomm.h"
 
 #include <QDeadlineTimer>
+#include <QScopedValueRollback>
 
 MSComm::MSComm(const PortMap &ports, QObject *parent)
     : QObject(parent)
@@ -68,10 +69,9 @@ void MSComm::close()
 // refuses both, which is no reason to fail the open.
 void MSComm::raiseModemLines()
 {
-    m_ignoreErrors = true;
+    const QScopedValueRollback<bool> ignoring(m_ignoreErrors, true);
     m_port.setDataTerminalReady(true);
     m_port.setRequestToSend(true);
-    m_ignoreErrors = false;
     m_port.clearError();
 }
 
@@ -80,10 +80,15 @@ void MSComm::dropInput()
     m_port.readAll();
 }
 
+// A device that is gone fails here too; the write that follows finds that out
+// and says so, once.
 void MSComm::discardInput()
 {
-    if (m_port.isOpen())
-        m_port.clear(QSerialPort::Input);
+    if (!m_port.isOpen())
+        return;
+    const QScopedValueRollback<bool> ignoring(m_ignoreErrors, true);
+    m_port.clear(QSerialPort::Input);
+    m_port.clearError();
 }
 
 MSComm::WriteResult MSComm::output(const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "pseudoterminal.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,10 +42,20 @@ struct Window {
     void click(const char *name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
     void clickPort(int port) const { QTest::mouseClick(portButton(port), Qt::LeftButton); }
 
+    // ASCII as key presses; anything else the way an input method hands it
+    // over, one committed character at a time.
     void type(const QString &text) const
     {
         numberBox()->setFocus();
-        QTest::keyClicks(numberBox(), text);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(numberBox(), QString(c));
+                continue;
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(numberBox(), &commit);
+        }
     }
 
     QColor resultColour() const { return label("LBLST")->palette().color(QPalette::WindowText); }

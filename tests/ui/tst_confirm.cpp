@@ -1,0 +1,259 @@
+#include "addressframe.h"
+#include "messageboxanswerer.h"
+#include "texts.h"
+#include "window.h"
+
+class TestConfirm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sendsTheTypedNumber_data();
+    void sendsTheTypedNumber();
+    void warnsOfRepeatsWithinTheBatchOnly();
+    void batchEndsAfter127Sends();
+    void closedPortSendsNothing();
+    void rejectedNumberIsNotSent_data();
+    void rejectedNumberIsNotSent();
+    void failedSendIsNotRecorded();
+    void portPulledWhileIdleIsReportedOnce();
+};
+
+namespace {
+
+const QColor blue(0x00, 0x00, 0xFF);
+const QColor red(0xFF, 0x00, 0x00);
+
+void openCom1(const Window &window)
+{
+    window.clickPort(1);
+    QVERIFY(window.form.serialPort()->portOpen());
+}
+
+void confirm(const Window &window)
+{
+    window.click("CMDSURE");
+}
+
+// The window's own focus: a headless platform does not give it back to the
+// window after a warning box, as a desktop does.
+void verifyNumberBoxSelected(const Window &window)
+{
+    QCOMPARE(window.form.focusWidget(), window.numberBox());
+    QCOMPARE(window.numberBox()->selectedText(), window.numberBox()->text());
+    if (!window.numberBox()->text().isEmpty())
+        QCOMPARE(window.numberBox()->selectionStart(), 0);
+}
+
+} // namespace
+
+void TestConfirm::sendsTheTypedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pressEnter");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("12, clicked") << QStringLiteral("12") << false << QByteArray::fromHex("7F8CAA59")
+                                 << QStringLiteral(" 12");
+    QTest::newRow("1, Enter") << QStringLiteral("1") << true << QByteArray::fromHex("7F81AA54") << QStringLiteral(" 1");
+    QTest::newRow("127, clicked") << QStringLiteral("127") << false << QByteArray::fromHex("7FFFAA2A")
+                                  << QStringLiteral(" 127");
+    QTest::newRow("full-width 126, Enter") << QStringLiteral("１２６") << true << QByteArray::fromHex("7FFEAA2B")
+                                           << QStringLiteral(" 126");
+}
+
+void TestConfirm::sendsTheTypedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pressEnter);
+    QFETCH(QByteArray, frame);
+    QFETCH(QString, list);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(typed);
+    if (pressEnter)
+        QTest::keyClick(window.numberBox(), Qt::Key_Return);
+    else
+        confirm(window);
+
+    QCOMPARE(window.com1.read(64, 200).toHex(' '), frame.toHex(' '));
+    QCOMPARE(window.label("LBLNO")->text(), list);
+    QCOMPARE(window.label("LBLST")->text(), Texts::sent);
+    QCOMPARE(window.resultColour(), blue);
+    QCOMPARE(window.form.sentNumbers().count(), qint16(1));
+    QVERIFY(answerer.boxes.isEmpty());
+    verifyNumberBoxSelected(window);
+}
+
+// One run of events: a repeat is red, Recount starts a new batch in which the
+// same number is no repeat, and the normal text is blue again.
+void TestConfirm::warnsOfRepeatsWithinTheBatchOnly()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("12"));
+
+    confirm(window);
+    QCOMPARE(window.resultColour(), blue);
+    confirm(window);
+    QCOMPARE(window.label("LBLST")->text(), Texts::sentDuplicate);
+    QCOMPARE(window.resultColour(), red);
+    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12 12"));
+
+    window.click("CMDCLR");
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.label("LBLST")->text(), Texts::sentDuplicate);
+
+    confirm(window);
+    QCOMPARE(window.label("LBLST")->text(), Texts::sent);
+    QCOMPARE(window.resultColour(), blue);
+    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
+
+    const QByteArray frame = QByteArray::fromHex("7F8CAA59");
+    QCOMPARE(window.com1.read(64, 200), frame + frame + frame);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestConfirm::batchEndsAfter127Sends()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+
+    QByteArray expected;
+    for (int number = 1; number <= 127; ++number) {
+        window.numberBox()->setText(QString::number(number));
+        confirm(window);
+        expected += buildAddressFrame(static_cast<quint8>(number));
+        if (number == 126)
+            QVERIFY(window.label("LBLNO")->text().endsWith(QStringLiteral(" 125 126")));
+    }
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QCOMPARE(window.com1.read(int(expected.size()) + 1, 1000), expected);
+
+    // The first send of the new batch repeats an earlier number: no warning.
+    window.numberBox()->setText(QStringLiteral("1"));
+    confirm(window);
+    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 1"));
+    QCOMPARE(window.resultColour(), blue);
+    QCOMPARE(window.com1.read(64, 200), buildAddressFrame(1));
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestConfirm::closedPortSendsNothing()
+{
+    Window window;
+    window.type(QStringLiteral("12"));
+    MessageBoxAnswerer answerer;
+    window.click("CMDSURE");
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！"));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.com1.readAll(), QByteArray());
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.label("LBLST")->text(), Texts::notYetSent);
+    verifyNumberBoxSelected(window);
+}
+
+void TestConfirm::rejectedNumberIsNotSent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing typed yet") << QString();
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("128") << QStringLiteral("128");
+    QTest::newRow("200, would set 72") << QStringLiteral("200");
+    QTest::newRow("letter after digit") << QStringLiteral("1a");
+}
+
+void TestConfirm::rejectedNumberIsNotSent()
+{
+    QFETCH(QString, text);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("5"));
+    confirm(window);
+    QCOMPARE(window.com1.read(64, 200), buildAddressFrame(5));
+    window.numberBox()->setText(text);
+    const QString resultBefore = window.label("LBLST")->text();
+    const QColor colourBefore = window.resultColour();
+    answerer.boxes.clear();
+
+    confirm(window);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("系统信息"));
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+    QCOMPARE(window.com1.readAll(), QByteArray());
+    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 5"));
+    QCOMPARE(window.form.sentNumbers().count(), qint16(1));
+    QCOMPARE(window.label("LBLST")->text(), resultBefore);
+    QCOMPARE(window.resultColour(), colourBefore);
+    verifyNumberBoxSelected(window);
+}
+
+// The adapter is pulled and Confirm pressed before the loss was noticed: the
+// write finds it, and one box says the number was not set.
+void TestConfirm::failedSendIsNotRecorded()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("7"));
+
+    window.com1.closeMaster();
+    window.get<QPushButton>("CMDSURE")->click();
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
+    QCOMPARE(window.resultColour(), red);
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QVERIFY(!window.form.serialPort()->portOpen());
+    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
+    QVERIFY(window.portButton(2)->isEnabled());
+    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
+    verifyNumberBoxSelected(window);
+
+    QTest::qWait(100);
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
+void TestConfirm::portPulledWhileIdleIsReportedOnce()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("7"));
+
+    window.com1.closeMaster();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
+    QCOMPARE(window.portButton(1)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
+    QVERIFY(window.portButton(2)->isEnabled());
+    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
+
+    QTest::qWait(100);
+    QCOMPARE(answerer.boxes.size(), 1);
+
+    confirm(window);
+    QCOMPARE(answerer.boxes.size(), 2);
+    QCOMPARE(answerer.boxes[1].text, Texts::portNotOpenWarning);
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+}
+
+QTEST_MAIN(TestConfirm)
+#include "tst_confirm.moc"

@@ -1,0 +1,86 @@
+#include "messageboxanswerer.h"
+#include "texts.h"
+#include "window.h"
+
+class TestNumberBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typing_data();
+    void typing();
+    void warningComesBeforeTheResultLine();
+};
+
+// Keys typed into the empty box; Backspace is written as \b.
+void TestNumberBox::typing_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("12 twice through 1") << QStringLiteral("12") << 12 << 0;
+    QTest::newRow("127 accepted") << QStringLiteral("127") << 127 << 0;
+    QTest::newRow("full-width 12") << QStringLiteral("１２") << 12 << 0;
+    QTest::newRow("0 kept, warned") << QStringLiteral("0") << 0 << 1;
+    QTest::newRow("128 kept, warned on the last key") << QStringLiteral("128") << 128 << 1;
+    QTest::newRow("letter after 1 keeps 1") << QStringLiteral("1a") << 1 << 1;
+    QTest::newRow("deleting the last digit keeps 5") << QStringLiteral("5\b") << 5 << 1;
+    QTest::newRow("fourth digit is refused by the box") << QStringLiteral("1234") << 123 << 0;
+}
+
+void TestNumberBox::typing()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, number);
+    QFETCH(int, warnings);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    const QStringList parts = keys.split(u'\b');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(window.numberBox(), Qt::Key_Backspace);
+        window.type(parts[i]);
+    }
+
+    QCOMPARE(window.form.speakerNumber(), qint16(number));
+    QCOMPARE(answerer.boxes.size(), warnings);
+    for (const MessageBoxAnswerer::Box &box : answerer.boxes) {
+        QCOMPARE(box.title, QStringLiteral("系统信息"));
+        QCOMPARE(box.text, QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(window.label("LBLST")->text(),
+             QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码."));
+    QCOMPARE(window.resultColour(), QColor(0x00, 0x00, 0xFF));
+}
+
+// While the box is up the result line is already blue but not yet answered;
+// after OK the whole text is selected for retyping.
+void TestNumberBox::warningComesBeforeTheResultLine()
+{
+    Window window;
+    QString textDuringBox;
+    QColor colourDuringBox;
+    MessageBoxAnswerer answerer([&](QMessageBox *) {
+        textDuringBox = window.label("LBLST")->text();
+        colourDuringBox = window.resultColour();
+    });
+
+    window.type(QStringLiteral("1a"));
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(textDuringBox, Texts::notYetSent);
+
+    window.numberBox()->clear();
+    QCOMPARE(answerer.boxes.size(), 2);
+    window.type(QStringLiteral("200"));
+    QCOMPARE(answerer.boxes.size(), 3);
+    QCOMPARE(colourDuringBox, QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(window.form.speakerNumber(), qint16(200));
+    QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("200"));
+}
+
+QTEST_MAIN(TestNumberBox)
+#include "tst_numberbox.moc"
