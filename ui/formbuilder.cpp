@@ -28,7 +28,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *panel)
     case ControlKind::Label: {
         auto *label = new QLabel(spec.text, panel);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        label->setWordWrap(!spec.singleLine);
         label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         setTextColour(*label, spec.colour);
         return label;

@@ -38,7 +38,11 @@ QList<ControlSpec> controls()
         {QStringLiteral("Label8"), status, K::Label, {0, 136, 105, 25}, Texts::sentHeading, Colours::heading, song12},
         {QStringLiteral("LBLNO"), status, K::Label, {0, 160, 313, 89}, QString(), Colours::warning, {}},
 
-        {QStringLiteral("Label1"), entry, K::Label, {0, 8, 217, 25}, Texts::numberPrompt, Colours::normal, {Fonts::xingkai, 15}},
+        // The prompt is a hair wider than its label in the substitute fonts;
+        // wrapped, "126）：" would drop out of sight, on one line only the
+        // colon slips under the number box.
+        {QStringLiteral("Label1"), entry, K::Label, {0, 8, 217, 25}, Texts::numberPrompt, Colours::normal,
+         {Fonts::xingkai, 15}, false, QString(), true},
         {QStringLiteral("Text1"), entry, K::NumberBox, {208, 8, 73, 25}, QString(), QColor(), song14, true, Texts::numberTip},
         {QStringLiteral("CMDCLR"), entry, K::Button, {8, 56, 121, 25}, Texts::recount, QColor(), songButton},
         {QStringLiteral("CMDSURE"), entry, K::Button, {160, 56, 129, 25}, Texts::confirm, QColor(), songButton},

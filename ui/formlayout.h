@@ -52,6 +52,7 @@ struct ControlSpec {
     FontSpec font;
     bool centred = false;
     QString toolTip;
+    bool singleLine = false; // labels wrap at their width unless set to one line
 };
 
 struct LineSpec {

@@ -1,0 +1,83 @@
+#include "window.h"
+
+#include <QFontMetrics>
+
+// Run at several display scales (QT_SCALE_FACTOR): the window grows as a
+// whole, and every text still fits where it fits at 100 %.
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowScalesAsAWhole();
+    void textsFit_data();
+    void textsFit();
+};
+
+namespace {
+
+qreal expectedScale()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+} // namespace
+
+void TestScaling::windowScalesAsAWhole()
+{
+    Window window;
+    const qreal scale = expectedScale();
+    QCOMPARE(window.form.devicePixelRatioF(), scale);
+
+    const QPixmap grabbed = window.form.grab();
+    QCOMPARE(grabbed.size(), (QSizeF(515, 393) * scale).toSize());
+
+    // The face of a port button, sampled in its middle-left, is its colour
+    // at every scale: the button grew with the window.
+    const QImage shot = grabbed.toImage();
+    const ColourButton *com1 = window.portButton(1);
+    const QPointF face = QPointF(com1->mapTo(&window.form, QPoint(5, com1->height() / 2))) * scale;
+    QCOMPARE(QColor(shot.pixel(face.toPoint())).rgb(), qRgb(0xFF, 0xC0, 0xC0));
+    const QPointF beyond = QPointF(com1->mapTo(&window.form, QPoint(com1->width() + 3, com1->height() / 2))) * scale;
+    QVERIFY(QColor(shot.pixel(beyond.toPoint())).rgb() != qRgb(0xFF, 0xC0, 0xC0));
+}
+
+void TestScaling::textsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label2", "Label3", "Label1",
+                             "CMDCLR", "CMDSURE", "Command1", "Command2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestScaling::textsFit()
+{
+    QFETCH(QString, name);
+
+    Window window;
+    const QWidget *widget = window.form.findChild<QWidget *>(name);
+    const QString text = widget->property("text").toString();
+    const QFontMetrics metrics(widget->font());
+
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (!label->wordWrap()) {
+            // One line that may run under the number box, all but its colon
+            // left of it.
+            const int visible = window.numberBox()->geometry().left() - label->geometry().left();
+            QVERIFY(metrics.horizontalAdvance(text.chopped(1)) <= visible);
+            return;
+        }
+        const QRect needed = metrics.boundingRect(QRect(QPoint(), QSize(label->width(), 10000)),
+                                                  int(label->alignment()) | Qt::TextWordWrap, text);
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+        return;
+    }
+    const int bevel = 2;
+    QVERIFY(metrics.horizontalAdvance(text) <= widget->width() - 2 * bevel);
+    QVERIFY(metrics.height() <= widget->height() - 2 * bevel);
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"
