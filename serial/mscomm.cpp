@@ -30,6 +30,8 @@ bool MSComm::setSettings(const QString &text)
     if (!parsed)
         return false;
     m_settingsText = text;
+    if (*parsed == m_lineSettings)
+        return true;
     m_lineSettings = *parsed;
     if (m_port.isOpen())
         applyLineSettings(m_port, m_lineSettings);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 #include <QTimer>
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown)
@@ -32,4 +33,12 @@ bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QObject::eventFilter(watched, event);
+}
+
+void verifyWarning(const MessageBoxAnswerer::Box &box, const QString &title, const QString &text)
+{
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }

@@ -33,3 +33,6 @@ protected:
 private:
     std::function<void(QMessageBox *)> m_onShown;
 };
+
+// A warning box: exclamation icon, one OK button, this title and message.
+void verifyWarning(const MessageBoxAnswerer::Box &box, const QString &title, const QString &text);

@@ -153,9 +153,7 @@ void TestConfirm::closedPortSendsNothing()
     window.click("CMDSURE");
 
     QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
-    QCOMPARE(answerer.boxes[0].text, QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！"));
-    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！"));
     QCOMPARE(window.com1.readAll(), QByteArray());
     QCOMPARE(window.label("LBLNO")->text(), QString());
     QCOMPARE(window.label("LBLST")->text(), Texts::notYetSent);
@@ -189,8 +187,7 @@ void TestConfirm::rejectedNumberIsNotSent()
 
     confirm(window);
     QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes[0].title, QStringLiteral("系统信息"));
-    QCOMPARE(answerer.boxes[0].text, QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 5"));
     QCOMPARE(window.form.sentNumbers().count(), qint16(1));
@@ -212,17 +209,13 @@ void TestConfirm::failedSendIsNotRecorded()
     window.get<QPushButton>("CMDSURE")->click();
 
     QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
-    QCOMPARE(answerer.boxes[0].text, QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
-    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
+                  QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
     QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
     QCOMPARE(window.resultColour(), red);
     QCOMPARE(window.label("LBLNO")->text(), QString());
     QCOMPARE(window.form.sentNumbers().count(), qint16(0));
-    QVERIFY(!window.form.serialPort()->portOpen());
-    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
-    QVERIFY(window.portButton(2)->isEnabled());
-    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
+    window.verifyPortsClosed();
     verifyNumberBoxSelected(window);
 
     QTest::qWait(100);
@@ -238,13 +231,8 @@ void TestConfirm::portPulledWhileIdleIsReportedOnce()
 
     window.com1.closeMaster();
     QTRY_COMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes[0].title, QStringLiteral("警告"));
-    QCOMPARE(answerer.boxes[0].text, QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
-    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
-    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
-    QCOMPARE(window.portButton(1)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
-    QVERIFY(window.portButton(2)->isEnabled());
-    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
+    window.verifyPortsClosed();
 
     QTest::qWait(100);
     QCOMPARE(answerer.boxes.size(), 1);

@@ -20,17 +20,6 @@ namespace {
 const QColor pink(0xFF, 0xC0, 0xC0);
 const QColor green(0x80, 0xFF, 0x80);
 
-void verifyClosed(const Window &window)
-{
-    QCOMPARE(window.portButton(1)->text(), Texts::openCom1);
-    QCOMPARE(window.portButton(2)->text(), Texts::openCom2);
-    for (int port : {1, 2}) {
-        QCOMPARE(window.portButton(port)->faceColour(), pink);
-        QVERIFY(window.portButton(port)->isEnabled());
-    }
-    QCOMPARE(window.label("LBLCOM")->text(), Texts::portNotOpen);
-}
-
 } // namespace
 
 void TestPortSelection::opensAndClosesEachPort_data()
@@ -54,7 +43,7 @@ void TestPortSelection::opensAndClosesEachPort()
     QFETCH(QString, ready);
 
     Window window;
-    verifyClosed(window);
+    window.verifyPortsClosed();
     const int other = 3 - port;
     const Pty &line = port == 1 ? window.com1 : window.com2;
 
@@ -74,7 +63,7 @@ void TestPortSelection::opensAndClosesEachPort()
     QCOMPARE(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
 
     window.clickPort(port);
-    verifyClosed(window);
+    window.verifyPortsClosed();
     QCOMPARE(QApplication::focusWidget(), window.portButton(port));
     QSerialPort next(line.slavePath());
     QVERIFY2(next.open(QIODevice::ReadWrite), "the port is free again");
@@ -103,13 +92,9 @@ void TestPortSelection::unavailablePortWarns()
 
     QCOMPARE(answerer.boxes.size(), 1);
     const MessageBoxAnswerer::Box box = answerer.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("系统信息"));
-    QCOMPARE(box.text, QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    verifyWarning(box, QStringLiteral("系统信息"), QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
     QVERIFY2(box.informativeText.startsWith(device + QStringLiteral(": ")), qPrintable(box.informativeText));
-    verifyClosed(window);
-    QVERIFY(!window.form.serialPort()->portOpen());
+    window.verifyPortsClosed();
 }
 
 QTEST_MAIN(TestPortSelection)

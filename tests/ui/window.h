@@ -60,6 +60,19 @@ struct Window {
 
     QColor resultColour() const { return label("LBLST")->palette().color(QPalette::WindowText); }
 
+    // Both port buttons offer to open, pink and enabled; no port is open.
+    void verifyPortsClosed() const
+    {
+        QCOMPARE(portButton(1)->text(), QStringLiteral("打开COM1"));
+        QCOMPARE(portButton(2)->text(), QStringLiteral("打开COM2"));
+        for (int port : {1, 2}) {
+            QCOMPARE(portButton(port)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
+            QVERIFY(portButton(port)->isEnabled());
+        }
+        QCOMPARE(label("LBLCOM")->text(), QStringLiteral("串行口没有打开,还不能对音箱进行操作."));
+        QVERIFY(!form.serialPort()->portOpen());
+    }
+
 private:
     void show()
     {
