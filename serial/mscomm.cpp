@@ -7,6 +7,7 @@ MSComm::MSComm(const PortMap &ports, QObject *parent)
     : QObject(parent)
     , m_ports(ports)
 {
+    m_port.setReadBufferSize(InputBufferSize);
     connect(&m_port, &QSerialPort::readyRead, this, &MSComm::dropInput);
     connect(&m_port, &QSerialPort::errorOccurred, this, &MSComm::handleError);
 }
@@ -43,27 +44,21 @@ void MSComm::setPortOpen(bool open)
     if (open == m_port.isOpen())
         return;
     if (open)
-        this->open();
+        openPort();
     else
-        close();
+        m_port.close();
 }
 
-void MSComm::open()
+void MSComm::openPort()
 {
     m_openFailure = {};
     m_port.setPortName(device());
     applyLineSettings(m_port, m_lineSettings);
-    m_port.setReadBufferSize(InputBufferSize);
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_openFailure = PortFailure::from(device(), m_port.error(), m_port.errorString());
         return;
     }
     raiseModemLines();
-}
-
-void MSComm::close()
-{
-    m_port.close();
 }
 
 // Port-powered RS-485 converters draw their supply from DTR and RTS, and Qt on
@@ -98,17 +93,19 @@ MSComm::WriteResult MSComm::output(const QByteArray &bytes)
     if (!m_port.isOpen())
         return WriteResult::Failed;
 
-    m_writing = true;
     m_lostWhileWriting = false;
-    bool taken = m_port.write(bytes) == bytes.size();
-    const QDeadlineTimer deadline(WriteTimeoutMs);
-    while (taken && m_port.isOpen() && m_port.bytesToWrite() > 0)
-        taken = m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-    m_writing = false;
+    bool taken = false;
+    {
+        const QScopedValueRollback<bool> writing(m_writing, true);
+        taken = m_port.write(bytes) == bytes.size();
+        const QDeadlineTimer deadline(WriteTimeoutMs);
+        while (taken && m_port.isOpen() && m_port.bytesToWrite() > 0)
+            taken = m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    }
 
     if (m_lostWhileWriting)
         return WriteResult::PortLost;
-    if (!taken || !m_port.isOpen()) {
+    if (!taken) {
         // A frame reported as failed must not slip out later.
         m_port.clear(QSerialPort::Output);
         return WriteResult::Failed;
@@ -124,7 +121,7 @@ void MSComm::handleError(QSerialPort::SerialPortError error)
         return;
     if (!m_port.isOpen())
         return;
-    close();
+    m_port.close();
     if (m_writing)
         m_lostWhileWriting = true;
     else

@@ -54,8 +54,7 @@ Q_SIGNALS:
     void portLost();
 
 private:
-    void open();
-    void close();
+    void openPort();
     void raiseModemLines();
     void dropInput();
     void handleError(QSerialPort::SerialPortError error);
