@@ -1,7 +1,11 @@
 # Checks of the menu entry, the installed tree and the .deb, run by CTest.
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
-find_program(LINTIAN lintian REQUIRED)
-find_program(DPKG_DEB dpkg-deb REQUIRED)
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(LINTIAN lintian)
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DESKTOP_FILE_VALIDATE OR NOT LINTIAN OR NOT DPKG_DEB)
+    message(FATAL_ERROR "The packaging tests need desktop-file-utils, lintian and dpkg-dev "
+        "(scripts/prepare installs them); or configure with -DBUILD_TESTING=OFF.")
+endif()
 
 # desktop-file-validate exits 0 on mere warnings, so its output decides too.
 add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${SPEAKER_DESKTOP_ENTRY})
