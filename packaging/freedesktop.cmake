@@ -1,0 +1,24 @@
+# The menu entry and the icon in the hicolor theme, where desktops look for them.
+
+# The entry is named like the window, so that the menu and the task bar agree.
+set(texts_header ${PROJECT_SOURCE_DIR}/ui/texts.h)
+file(STRINGS ${texts_header} caption_line ENCODING UTF-8 REGEX "caption = QStringLiteral\\(\"[^\"]+\"\\)")
+if(NOT caption_line MATCHES "QStringLiteral\\(\"([^\"]+)\"\\)")
+    message(FATAL_ERROR "No window caption found in ${texts_header}")
+endif()
+set(CAPTION ${CMAKE_MATCH_1})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts_header})
+
+set(SPEAKER_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/speaker-address.desktop)
+configure_file(speaker-address.desktop.in ${SPEAKER_DESKTOP_ENTRY} @ONLY)
+install(FILES ${SPEAKER_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(images ${PROJECT_SOURCE_DIR}/ui/images)
+foreach(size_and_file IN ITEMS 32:icon.png 48:icon-48.png 128:icon-128.png)
+    string(REPLACE ":" ";" size_and_file ${size_and_file})
+    list(GET size_and_file 0 size)
+    list(GET size_and_file 1 file)
+    install(FILES ${images}/${file}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME speaker-address.png)
+endforeach()

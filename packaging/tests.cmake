@@ -1,0 +1,29 @@
+# Checks of the menu entry, the installed tree and the .deb, run by CTest.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(LINTIAN lintian)
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DESKTOP_FILE_VALIDATE OR NOT LINTIAN OR NOT DPKG_DEB)
+    message(FATAL_ERROR "The packaging tests need desktop-file-utils, lintian and dpkg-dev "
+        "(scripts/prepare installs them); or configure with -DBUILD_TESTING=OFF.")
+endif()
+
+# desktop-file-validate exits 0 on mere warnings, so its output decides too.
+add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${SPEAKER_DESKTOP_ENTRY})
+set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error:;warning:;hint:")
+
+add_test(NAME install_tree
+    COMMAND ${CMAKE_COMMAND}
+        -D BUILD_DIR=${PROJECT_BINARY_DIR}
+        -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-tree
+        -D VERSION=${PROJECT_VERSION}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/check-install.cmake)
+
+add_test(NAME deb_lintian
+    COMMAND ${CMAKE_COMMAND}
+        -D CPACK_CONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
+        -D CPACK=${CMAKE_CPACK_COMMAND}
+        -D DPKG_DEB=${DPKG_DEB}
+        -D LINTIAN=${LINTIAN}
+        -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/deb
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/check-deb.cmake)
+set_tests_properties(deb_lintian PROPERTIES TIMEOUT 600)
