@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption sends(QStringLiteral("sends"), QStringLiteral("Confirm clicks to time (default 1000)."),
                                    QStringLiteral("count"), QStringLiteral("1000"));
-    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts of each program (default 20)."),
-                                  QStringLiteral("count"), QStringLiteral("20"));
+    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts of each program (default 40)."),
+                                  QStringLiteral("count"), QStringLiteral("40"));
     parser.addOption(sends);
     parser.addOption(runs);
     parser.process(app);

@@ -80,9 +80,7 @@ bool runStartupBench(int runs, QTextStream &out)
     Samples bare{QStringLiteral("bare window"), folder + QStringLiteral("/bare-startup-probe"), {}, {}};
 
     // One unrecorded start of each fills the file cache for both alike.
-    Samples warmUp = real;
-    Samples bareWarmUp = bare;
-    if (!sample(warmUp, out) || !sample(bareWarmUp, out))
+    if (!startProbe(real.program, out) || !startProbe(bare.program, out))
         return false;
     // Alternating, and swapping who goes first, so that neither is favoured
     // by the machine's state left by the other.
