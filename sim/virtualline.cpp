@@ -93,8 +93,8 @@ void VirtualLine::readAvailable()
             return;
         // With the device side held open this does not happen; should it, stop
         // listening rather than be woken again and again.
-        m_notifier->setEnabled(false);
         fail("read", n == 0 ? EIO : errno);
+        m_notifier->setEnabled(false);
         Q_EMIT failed(m_error);
         return;
     }
