@@ -12,40 +12,40 @@
 
 namespace {
 
-QFont fontFor(const FontSpec &spec, const QFont &base)
+QFont fontFor(const FontChoice &choice, const QFont &base)
 {
-    if (spec.family.isEmpty())
+    if (choice.family.isEmpty())
         return base;
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
+    QFont font(choice.family);
+    font.setPointSizeF(choice.pointSize);
+    font.setBold(choice.bold);
     return font;
 }
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *panel)
+QWidget *makeControl(const ControlLayout &layout, QWidget *panel)
 {
-    switch (spec.kind) {
+    switch (layout.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(spec.text, panel);
+        auto *label = new QLabel(layout.text, panel);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(!spec.singleLine);
-        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        setTextColour(*label, spec.colour);
+        label->setWordWrap(layout.flow != TextFlow::OneLine);
+        label->setAlignment((layout.flow == TextFlow::Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        setTextColour(*label, layout.colour);
         return label;
     }
     case ControlKind::NumberBox: {
         auto *box = new QLineEdit(panel);
         box->setMaxLength(FormLayout::NumberBoxMaxLength);
-        box->setAlignment(Qt::AlignCenter);
-        box->setToolTip(spec.toolTip);
+        box->setAlignment(layout.flow == TextFlow::Centred ? Qt::AlignCenter : Qt::AlignLeft);
+        box->setToolTip(layout.toolTip);
         return box;
     }
     case ControlKind::Button:
-        return new QPushButton(spec.text, panel);
+        return new QPushButton(layout.text, panel);
     case ControlKind::ColourButton: {
         auto *button = new ColourButton(panel);
-        button->setText(spec.text);
-        button->setFaceColour(spec.colour);
+        button->setText(layout.text);
+        button->setFaceColour(layout.colour);
         return button;
     }
     }
@@ -57,23 +57,23 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *panel)
 void buildForm(QWidget &form)
 {
     QHash<QString, QWidget *> panels;
-    for (const PanelSpec &spec : FormLayout::panels()) {
-        QWidget *parent = spec.parent.isEmpty() ? &form : panels.value(spec.parent);
-        auto *panel = new TexturePanel(spec.sunken, parent);
-        panel->setObjectName(spec.name);
-        panel->setGeometry(spec.geometry.translated(parent->contentsRect().topLeft()));
-        panels.insert(spec.name, panel);
+    for (const PanelLayout &layout : FormLayout::panels()) {
+        QWidget *parent = layout.parent.isEmpty() ? &form : panels.value(layout.parent);
+        auto *panel = new TexturePanel(layout.border, parent);
+        panel->setObjectName(layout.name);
+        panel->setGeometry(layout.geometry.translated(parent->contentsRect().topLeft()));
+        panels.insert(layout.name, panel);
     }
 
-    for (const ControlSpec &spec : FormLayout::controls()) {
-        QWidget *panel = panels.value(spec.panel);
-        QWidget *control = makeControl(spec, panel);
-        control->setObjectName(spec.name);
-        control->setFont(fontFor(spec.font, control->font()));
-        control->setGeometry(spec.geometry.translated(panel->contentsRect().topLeft()));
+    for (const ControlLayout &layout : FormLayout::controls()) {
+        QWidget *panel = panels.value(layout.panel);
+        QWidget *control = makeControl(layout, panel);
+        control->setObjectName(layout.name);
+        control->setFont(fontFor(layout.font, control->font()));
+        control->setGeometry(layout.geometry.translated(panel->contentsRect().topLeft()));
     }
 
-    const LineSpec line = FormLayout::line();
+    const LineLayout line = FormLayout::line();
     QWidget *linePanel = panels.value(line.panel);
     auto *andLine = new AndLine(line.line.translated(linePanel->contentsRect().topLeft()), line.width,
                                 line.colour, linePanel);

@@ -6,29 +6,29 @@
 
 namespace FormLayout {
 
-QList<PanelSpec> panels()
+QList<PanelLayout> panels()
 {
     const QString window;
     const QString background = QStringLiteral("Picture1");
     return {
-        {background, window, {0, 0, 513, 401}, false},
-        {QStringLiteral("Picture4"), background, {0, 0, 321, 257}, true},
-        {QStringLiteral("Picture5"), background, {0, 256, 321, 97}, true},
-        {QStringLiteral("Picture3"), background, {0, 352, 321, 41}, true},
-        {QStringLiteral("Picture2"), background, {320, 0, 193, 393}, true},
+        {background, window, {0, 0, 513, 401}, Border::None},
+        {QStringLiteral("Picture4"), background, {0, 0, 321, 257}, Border::Sunken},
+        {QStringLiteral("Picture5"), background, {0, 256, 321, 97}, Border::Sunken},
+        {QStringLiteral("Picture3"), background, {0, 352, 321, 41}, Border::Sunken},
+        {QStringLiteral("Picture2"), background, {320, 0, 193, 393}, Border::Sunken},
     };
 }
 
-QList<ControlSpec> controls()
+QList<ControlLayout> controls()
 {
     using K = ControlKind;
     const QString status = QStringLiteral("Picture4");
     const QString entry = QStringLiteral("Picture5");
     const QString ports = QStringLiteral("Picture3");
     const QString instructions = QStringLiteral("Picture2");
-    const FontSpec song12{Fonts::song, 12};
-    const FontSpec song14{Fonts::song, 14.25};
-    const FontSpec songButton{Fonts::song, 10.5, true};
+    const FontChoice song12{Fonts::song, 12};
+    const FontChoice song14{Fonts::song, 14.25};
+    const FontChoice songButton{Fonts::song, 10.5, true};
 
     return {
         {QStringLiteral("Label5"), status, K::Label, {0, 0, 97, 25}, Texts::statusHeading, Colours::heading, song14},
@@ -42,20 +42,21 @@ QList<ControlSpec> controls()
         // wrapped, "126）：" would drop out of sight, on one line only the
         // colon slips under the number box.
         {QStringLiteral("Label1"), entry, K::Label, {0, 8, 217, 25}, Texts::numberPrompt, Colours::normal,
-         {Fonts::xingkai, 15}, false, QString(), true},
-        {QStringLiteral("Text1"), entry, K::NumberBox, {208, 8, 73, 25}, QString(), QColor(), song14, true, Texts::numberTip},
+         {Fonts::xingkai, 15}, TextFlow::OneLine},
+        {QStringLiteral("Text1"), entry, K::NumberBox, {208, 8, 73, 25}, QString(), QColor(), song14, TextFlow::Centred,
+         Texts::numberTip},
         {QStringLiteral("CMDCLR"), entry, K::Button, {8, 56, 121, 25}, Texts::recount, QColor(), songButton},
         {QStringLiteral("CMDSURE"), entry, K::Button, {160, 56, 129, 25}, Texts::confirm, QColor(), songButton},
 
         {QStringLiteral("Command1"), ports, K::ColourButton, {8, 8, 121, 25}, Texts::openCom1, Colours::portClosed, song14},
         {QStringLiteral("Command2"), ports, K::ColourButton, {160, 8, 129, 25}, Texts::openCom2, Colours::portClosed, song14},
 
-        {QStringLiteral("Label2"), instructions, K::Label, {24, 16, 145, 25}, Texts::instructionsHeading, Colours::instructionsHeading, {Fonts::lishu, 15}, true},
+        {QStringLiteral("Label2"), instructions, K::Label, {24, 16, 145, 25}, Texts::instructionsHeading, Colours::instructionsHeading, {Fonts::lishu, 15}, TextFlow::Centred},
         {QStringLiteral("Label3"), instructions, K::Label, {16, 64, 161, 321}, Texts::instructions, Colours::normal, {Fonts::song, 10.5}},
     };
 }
 
-LineSpec line()
+LineLayout line()
 {
     return {QStringLiteral("Line1"), QStringLiteral("Picture5"), QLine(0, 40, 296, 40), 3, Colours::line};
 }

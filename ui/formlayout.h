@@ -27,35 +27,42 @@ inline const QString xingkai = QStringLiteral("华文行楷");
 inline const QString lishu = QStringLiteral("隶书");
 } // namespace Fonts
 
-struct FontSpec {
+struct FontChoice {
     QString family; // empty: the window's default font
     qreal pointSize = 0;
     bool bold = false;
 };
 
-struct PanelSpec {
+enum class Border { None, Sunken };
+
+struct PanelLayout {
     QString name;
     QString parent; // empty: the window itself
     QRect geometry;
-    bool sunken = false;
+    Border border = Border::None;
 };
 
 enum class ControlKind { Label, NumberBox, Button, ColourButton };
 
-struct ControlSpec {
+enum class TextFlow {
+    Wrapped,  // left-aligned, wrapped at the control's width
+    Centred,  // centred, and wrapped where it is a label
+    OneLine,  // left-aligned on one line, cut at the edge
+};
+
+struct ControlLayout {
     QString name;
     QString panel;
     ControlKind kind = ControlKind::Label;
     QRect geometry;
     QString text;
     QColor colour; // text colour of labels, face colour of colour buttons
-    FontSpec font;
-    bool centred = false;
+    FontChoice font;
+    TextFlow flow = TextFlow::Wrapped;
     QString toolTip;
-    bool singleLine = false; // labels wrap at their width unless set to one line
 };
 
-struct LineSpec {
+struct LineLayout {
     QString name;
     QString panel;
     QLine line;
@@ -68,9 +75,9 @@ constexpr int ClientWidth = 515;
 constexpr int ClientHeight = 393;
 constexpr int NumberBoxMaxLength = 3;
 
-QList<PanelSpec> panels();
-QList<ControlSpec> controls();
-LineSpec line();
+QList<PanelLayout> panels();
+QList<ControlLayout> controls();
+LineLayout line();
 // The keyboard's way through the controls that take the focus.
 QStringList tabOrder();
 } // namespace FormLayout

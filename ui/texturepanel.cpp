@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
-TexturePanel::TexturePanel(bool sunken, QWidget *parent)
+TexturePanel::TexturePanel(Border border, QWidget *parent)
     : QFrame(parent)
 {
-    if (sunken) {
+    if (border == Border::Sunken) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(1);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formlayout.h"
+
 #include <QFrame>
 
 // A picture panel showing the background texture, optionally with a thin
@@ -9,7 +11,7 @@ class TexturePanel : public QFrame
     Q_OBJECT
 
 public:
-    TexturePanel(bool sunken, QWidget *parent);
+    TexturePanel(Border border, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
