@@ -1,22 +1,27 @@
 #include "application.h"
 
+#include "appearance.h"
 #include "form1.h"
 #include "portmap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 PortMap portMapFromCommandLine(const QCoreApplication &app)
 {
     const PortMap defaults = PortMap::systemDefault();
-    const QString device = QStringLiteral("device");
+    const QString valueName = QStringLiteral("device");
     const QCommandLineOption com1(QStringLiteral("com1"),
-                                  QStringLiteral("Device that stands for COM1 (default %1).").arg(defaults.com1), device);
+                                  QStringLiteral("Device that stands for COM1 (default %1).").arg(defaults.com1),
+                                  valueName);
     const QCommandLineOption com2(QStringLiteral("com2"),
-                                  QStringLiteral("Device that stands for COM2 (default %1).").arg(defaults.com2), device);
+                                  QStringLiteral("Device that stands for COM2 (default %1).").arg(defaults.com2),
+                                  valueName);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -27,12 +32,17 @@ PortMap portMapFromCommandLine(const QCoreApplication &app)
     parser.addOption(com2);
     parser.process(app);
 
-    PortMap ports = defaults;
-    if (parser.isSet(com1))
-        ports.com1 = parser.value(com1);
-    if (parser.isSet(com2))
-        ports.com2 = parser.value(com2);
-    return ports;
+    const auto deviceFor = [&parser](const QCommandLineOption &option, const QString &fallback) {
+        if (!parser.isSet(option))
+            return fallback;
+        const QString device = parser.value(option).trimmed();
+        if (device.isEmpty()) {
+            std::fprintf(stderr, "speaker-address: --%s needs a device\n", qPrintable(option.names().constFirst()));
+            std::exit(EXIT_FAILURE);
+        }
+        return device;
+    };
+    return {deviceFor(com1, defaults.com1), deviceFor(com2, defaults.com2)};
 }
 
 bool asksForHelpOrVersion(int argc, char **argv)
@@ -60,7 +70,7 @@ int runSpeakerAddress(int &argc, char **argv)
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    applyAppearance();
 
     Form1 form(portMapFromCommandLine(app));
     form.show();

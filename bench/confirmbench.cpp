@@ -1,6 +1,7 @@
 #include "confirmbench.h"
 
 #include "addressframe.h"
+#include "appearance.h"
 #include "form1.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
@@ -37,6 +38,7 @@ bool runConfirmBench(int sends, QTextStream &out)
     // Duplicates are reported on the result line only; a box here would be
     // a fault, so every one is counted (and answered, so that none blocks).
     const MessageBoxAnswerer boxes;
+    applyAppearance();
     Form1 form(PortMap{com1.slavePath(), com2.slavePath()});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

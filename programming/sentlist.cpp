@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-SentList::Recorded SentList::record(qint16 number)
+bool SentList::record(qint16 number)
 {
     const auto batchBegin = SENTNO.cbegin();
     const auto batchEnd = batchBegin + SENTCNT;
@@ -10,10 +10,9 @@ SentList::Recorded SentList::record(qint16 number)
 
     SENTNO[static_cast<std::size_t>(SENTCNT)] = number;
     ++SENTCNT;
-    const bool batchEnded = SENTCNT == BatchSize;
-    if (batchEnded)
+    if (SENTCNT == BatchSize)
         SENTCNT = 0;
-    return {duplicate, batchEnded};
+    return duplicate;
 }
 
 void SentList::recount()

@@ -12,12 +12,8 @@ class SentList
 public:
     static constexpr int BatchSize = 127;
 
-    struct Recorded {
-        bool duplicate = false;
-        bool batchEnded = false;
-    };
-
-    Recorded record(qint16 number);
+    // Whether the number was sent before in this batch.
+    bool record(qint16 number);
     void recount();
 
     qint16 count() const { return SENTCNT; }

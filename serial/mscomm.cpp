@@ -14,7 +14,7 @@ MSComm::MSComm(const PortMap &ports, QObject *parent)
 
 bool MSComm::setCommPort(int port)
 {
-    if (m_port.isOpen() || m_ports.device(port).isEmpty())
+    if (m_port.isOpen() || !PortMap::isPort(port))
         return false;
     m_commPort = port;
     return true;

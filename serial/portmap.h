@@ -8,6 +8,7 @@ struct PortMap {
     QString com2;
 
     static PortMap systemDefault();
+    static constexpr bool isPort(int port) { return port == 1 || port == 2; }
 
     // Empty for a port number other than 1 or 2.
     QString device(int port) const;

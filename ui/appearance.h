@@ -1,5 +1,6 @@
 #pragma once
 
-// Maps the window's Chinese font names to fonts a Debian desktop has, for
-// systems without them; where they are installed they are used as they are.
-void substituteMissingFonts();
+// What every window of the program shares, set once when it starts: the
+// icon, and fonts for the window's Chinese font names on systems without
+// them (where they are installed they are used as they are).
+void applyAppearance();

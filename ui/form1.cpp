@@ -4,13 +4,11 @@
 #include "colourbutton.h"
 #include "formbuilder.h"
 #include "formlayout.h"
-#include "fonts.h"
 #include "numberentry.h"
 #include "portfailuredetails.h"
 #include "texts.h"
 #include "texture.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,10 +25,8 @@ Form1::Form1(const PortMap &ports, QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , MSComm1(new MSComm(ports, this))
 {
-    substituteMissingFonts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Texts::caption);
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     setFixedSize(FormLayout::ClientWidth, FormLayout::ClientHeight);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
 
@@ -140,6 +136,8 @@ void Form1::Text1_Change()
     LBLST->setText(Texts::notYetSent);
 }
 
+// The box decides what goes out, not SPKNO: SPKNO keeps a rejected 0 or
+// 128-255 by design, and such a number must never reach a loudspeaker.
 void Form1::CMDSURE_Click()
 {
     MSComm1->discardInput();
@@ -159,10 +157,10 @@ void Form1::send(quint8 number)
         reportSendFailure(result);
         return;
     }
-    const SentList::Recorded recorded = sent.record(number);
+    const bool repeated = sent.record(number);
     LBLNO->setText(sent.text());
-    LBLST->setText(recorded.duplicate ? Texts::sentDuplicate : Texts::sent);
-    setTextColour(*LBLST, recorded.duplicate ? Colours::warning : Colours::normal);
+    LBLST->setText(repeated ? Texts::sentDuplicate : Texts::sent);
+    setTextColour(*LBLST, repeated ? Colours::warning : Colours::normal);
 }
 
 void Form1::reportSendFailure(MSComm::WriteResult result)

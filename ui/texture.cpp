@@ -5,20 +5,25 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace {
 
 // Every panel lays the texture from its own corner and none is larger than the
 // window, so only the window's area of the image is ever seen: decoding just
-// that part costs half the start-up time and memory of the whole image.
-const QPixmap &texture()
+// that part costs half the start-up time and memory of the whole image. The
+// cache, unlike a static, lets go of the pixmap before the application ends.
+QPixmap texture()
 {
-    static const QPixmap pixmap = [] {
-        QImageReader reader(QStringLiteral(":/images/texture.jpg"));
-        reader.setClipRect(QRect(0, 0, FormLayout::ClientWidth, FormLayout::ClientHeight));
-        return QPixmap::fromImageReader(&reader);
-    }();
+    const QString key = QStringLiteral("speaker-address/texture");
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(QStringLiteral(":/images/texture.jpg"));
+    reader.setClipRect(QRect(0, 0, FormLayout::ClientWidth, FormLayout::ClientHeight));
+    pixmap = QPixmap::fromImageReader(&reader);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -55,7 +55,7 @@ void TestSentList::duplicate()
         else
             list.record(static_cast<qint16>(sent));
     }
-    QCOMPARE(list.record(static_cast<qint16>(number)).duplicate, duplicate);
+    QCOMPARE(list.record(static_cast<qint16>(number)), duplicate);
     QCOMPARE(list.text(), text);
 }
 
@@ -63,19 +63,16 @@ void TestSentList::batchEndsAfter127Sends()
 {
     SentList list;
     for (int i = 1; i <= 126; ++i)
-        QVERIFY(!list.record(static_cast<qint16>(i)).batchEnded);
+        QVERIFY(!list.record(static_cast<qint16>(i)));
     QCOMPARE(list.count(), qint16(126));
 
-    const SentList::Recorded last = list.record(1);
-    QVERIFY(last.duplicate);
-    QVERIFY(last.batchEnded);
+    QVERIFY2(list.record(1), "the 127th send is still checked against its batch");
     QCOMPARE(list.count(), qint16(0));
     QCOMPARE(list.text(), QString());
 
     // The first send of the next batch repeats nothing of the last one.
-    const SentList::Recorded next = list.record(1);
-    QVERIFY(!next.duplicate);
-    QVERIFY(!next.batchEnded);
+    QVERIFY(!list.record(1));
+    QCOMPARE(list.count(), qint16(1));
     QCOMPARE(list.text(), QStringLiteral(" 1"));
 }
 
