@@ -1,6 +1,7 @@
 #include "addressframe.h"
 #include "mscomm.h"
 #include "pseudoterminal.h"
+#include "unavailabledevice.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -128,20 +129,18 @@ void TestMSComm::refusesUnparsableSettings()
 
 void TestMSComm::unavailablePortStaysClosed_data()
 {
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("absent") << false;
-    QTest::newRow("held by another program") << true;
+    QTest::addColumn<UnavailableDevice::Kind>("kind");
+    QTest::newRow("absent") << UnavailableDevice::Absent;
+    QTest::newRow("held by another program") << UnavailableDevice::Busy;
 }
 
 void TestMSComm::unavailablePortStaysClosed()
 {
-    QFETCH(bool, busy);
+    QFETCH(UnavailableDevice::Kind, kind);
 
-    Pty pty;
-    const QString device = busy ? pty.slavePath() : QStringLiteral("/dev/no-such-serial-port");
-    QSerialPort holder(pty.slavePath());
-    if (busy)
-        QVERIFY(holder.open(QIODevice::ReadWrite));
+    const UnavailableDevice unavailable(kind);
+    const QString device = unavailable.path();
+    QVERIFY(!device.isEmpty());
 
     MSComm comm(PortMap{device, QString()});
     comm.setSettings(QStringLiteral("4800,n,8,1"));

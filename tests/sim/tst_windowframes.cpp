@@ -1,6 +1,6 @@
 #include "framedecoder.h"
 #include "messageboxanswerer.h"
-#include "../ui/window.h"
+#include "window.h"
 
 // The window's frames as the loudspeaker gets them: read off the line and
 // decoded by the virtual loudspeaker's decoder, they give back the numbers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance.h"
 #include "colourbutton.h"
 #include "form1.h"
 #include "pseudoterminal.h"
@@ -13,6 +14,10 @@
 // The real window with COM1 and COM2 on pseudo-terminals (or on the devices
 // given), shown and active so that focus behaves as on a desktop.
 struct Window {
+    // The program applies its appearance before it makes the window.
+    struct Appearance {
+        Appearance() { applyAppearance(); }
+    } appearance;
     Pty com1;
     Pty com2;
     Form1 form;

@@ -1,6 +1,5 @@
 #include "addressframe.h"
 #include "messageboxanswerer.h"
-#include "texts.h"
 #include "window.h"
 
 class TestConfirm : public QObject
@@ -15,11 +14,18 @@ private Q_SLOTS:
     void closedPortSendsNothing();
     void rejectedNumberIsNotSent_data();
     void rejectedNumberIsNotSent();
+    void nothingIsSentBeforeANumberIsTyped();
     void failedSendIsNotRecorded();
     void portPulledWhileIdleIsReportedOnce();
 };
 
 namespace {
+
+const QString sentText = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
+const QString repeatedText = sentText + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!");
+const QString notYetSentText =
+    QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.");
+const QString notOpenWarning = QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！");
 
 const QColor blue(0x00, 0x00, 0xFF);
 const QColor red(0xFF, 0x00, 0x00);
@@ -81,7 +87,7 @@ void TestConfirm::sendsTheTypedNumber()
 
     QCOMPARE(window.com1.read(64, 200).toHex(' '), frame.toHex(' '));
     QCOMPARE(window.label("LBLNO")->text(), list);
-    QCOMPARE(window.label("LBLST")->text(), Texts::sent);
+    QCOMPARE(window.label("LBLST")->text(), sentText);
     QCOMPARE(window.resultColour(), blue);
     QCOMPARE(window.form.sentNumbers().count(), qint16(1));
     QVERIFY(answerer.boxes.isEmpty());
@@ -100,16 +106,16 @@ void TestConfirm::warnsOfRepeatsWithinTheBatchOnly()
     confirm(window);
     QCOMPARE(window.resultColour(), blue);
     confirm(window);
-    QCOMPARE(window.label("LBLST")->text(), Texts::sentDuplicate);
+    QCOMPARE(window.label("LBLST")->text(), repeatedText);
     QCOMPARE(window.resultColour(), red);
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12 12"));
 
     window.click("CMDCLR");
     QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.label("LBLST")->text(), Texts::sentDuplicate);
+    QCOMPARE(window.label("LBLST")->text(), repeatedText);
 
     confirm(window);
-    QCOMPARE(window.label("LBLST")->text(), Texts::sent);
+    QCOMPARE(window.label("LBLST")->text(), sentText);
     QCOMPARE(window.resultColour(), blue);
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
 
@@ -153,17 +159,17 @@ void TestConfirm::closedPortSendsNothing()
     window.click("CMDSURE");
 
     QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！"));
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), notOpenWarning);
     QCOMPARE(window.com1.readAll(), QByteArray());
     QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.label("LBLST")->text(), Texts::notYetSent);
+    QCOMPARE(window.label("LBLST")->text(), notYetSentText);
     verifyNumberBoxSelected(window);
 }
 
 void TestConfirm::rejectedNumberIsNotSent_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("nothing typed yet") << QString();
+    QTest::newRow("emptied box") << QString();
     QTest::newRow("zero") << QStringLiteral("0");
     QTest::newRow("128") << QStringLiteral("128");
     QTest::newRow("200, would set 72") << QStringLiteral("200");
@@ -194,6 +200,20 @@ void TestConfirm::rejectedNumberIsNotSent()
     QCOMPARE(window.label("LBLST")->text(), resultBefore);
     QCOMPARE(window.resultColour(), colourBefore);
     verifyNumberBoxSelected(window);
+}
+
+void TestConfirm::nothingIsSentBeforeANumberIsTyped()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    confirm(window);
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+    QCOMPARE(window.com1.readAll(), QByteArray());
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
 }
 
 // The adapter is pulled and Confirm pressed before the loss was noticed: the
@@ -239,7 +259,7 @@ void TestConfirm::portPulledWhileIdleIsReportedOnce()
 
     confirm(window);
     QCOMPARE(answerer.boxes.size(), 2);
-    QCOMPARE(answerer.boxes[1].text, Texts::portNotOpenWarning);
+    QCOMPARE(answerer.boxes[1].text, notOpenWarning);
     QCOMPARE(window.label("LBLNO")->text(), QString());
 }
 

@@ -1,7 +1,7 @@
-#include "texts.h"
 #include "window.h"
 
 #include <QFrame>
+#include <QFontInfo>
 #include <QRawFont>
 
 class TestMainWindow : public QObject
@@ -39,13 +39,21 @@ void TestMainWindow::keyboardWalksTheControlsInOrder()
     }
 }
 
+// Each Chinese font name resolves to an installed font that was chosen for it
+// (where the name itself is not installed), and that font draws every
+// character of the text.
 void TestMainWindow::chineseTextsHaveFontsThatDrawThem()
 {
     Window window;
-    const char *const names[] = {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label1",
-                                 "CMDCLR", "CMDSURE", "Command1", "Label2", "Label3"};
+    const char *const names[] = {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label1", "CMDCLR",
+                                 "CMDSURE", "Command1", "Command2", "Label2", "Label3"};
     for (const char *name : names) {
         const QWidget *widget = window.get(name);
+        const QString requested = widget->font().family();
+        const QString resolved = QFontInfo(widget->font()).family();
+        QVERIFY2(resolved == requested || QFont::substitutes(requested).contains(resolved, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("%1: %2 drawn in %3").arg(QLatin1String(name), requested, resolved)));
+
         const QString text = widget->property("text").toString();
         const QRawFont font = QRawFont::fromFont(widget->font(), QFontDatabase::SimplifiedChinese);
         for (const QChar c : text) {

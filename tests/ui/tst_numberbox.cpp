@@ -1,5 +1,4 @@
 #include "messageboxanswerer.h"
-#include "texts.h"
 #include "window.h"
 
 class TestNumberBox : public QObject
@@ -53,29 +52,35 @@ void TestNumberBox::typing()
     QCOMPARE(window.resultColour(), QColor(0x00, 0x00, 0xFF));
 }
 
-// While the box is up the result line is already blue but not yet answered;
-// after OK the whole text is selected for retyping.
+// The box comes while the result line still shows what it showed before,
+// already blue but not yet answered; after OK the whole text is selected.
 void TestNumberBox::warningComesBeforeTheResultLine()
 {
     Window window;
+    window.clickPort(1);
+    window.type(QStringLiteral("12"));
+    window.click("CMDSURE");
+    window.click("CMDSURE");
+    const QString repeated = QStringLiteral(
+        "    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。注意，此音箱号码可能与前面音箱有重复!!!!!");
+    QCOMPARE(window.label("LBLST")->text(), repeated);
+    QCOMPARE(window.resultColour(), QColor(0xFF, 0x00, 0x00));
+
     QString textDuringBox;
     QColor colourDuringBox;
     MessageBoxAnswerer answerer([&](QMessageBox *) {
         textDuringBox = window.label("LBLST")->text();
         colourDuringBox = window.resultColour();
     });
+    window.type(QStringLiteral("a"));
 
-    window.type(QStringLiteral("1a"));
     QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(textDuringBox, Texts::notYetSent);
-
-    window.numberBox()->clear();
-    QCOMPARE(answerer.boxes.size(), 2);
-    window.type(QStringLiteral("200"));
-    QCOMPARE(answerer.boxes.size(), 3);
+    QCOMPARE(textDuringBox, repeated);
     QCOMPARE(colourDuringBox, QColor(0x00, 0x00, 0xFF));
-    QCOMPARE(window.form.speakerNumber(), qint16(200));
-    QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("200"));
+    QCOMPARE(window.label("LBLST")->text(),
+             QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码."));
+    QCOMPARE(window.form.speakerNumber(), qint16(12));
+    QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("a"));
 }
 
 QTEST_MAIN(TestNumberBox)

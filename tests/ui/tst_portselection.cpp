@@ -1,5 +1,5 @@
 #include "messageboxanswerer.h"
-#include "texts.h"
+#include "unavailabledevice.h"
 #include "window.h"
 
 #include <QSerialPort>
@@ -29,9 +29,9 @@ void TestPortSelection::opensAndClosesEachPort_data()
     QTest::addColumn<QString>("otherCaption");
     QTest::addColumn<QString>("ready");
 
-    QTest::newRow("COM1") << 1 << Texts::closeCom1 << Texts::openCom2
+    QTest::newRow("COM1") << 1 << QStringLiteral("关闭COM1") << QStringLiteral("打开COM2")
                           << QStringLiteral("串行口:COM1,4800,N,8,1 准备就绪");
-    QTest::newRow("COM2, two blanks") << 2 << Texts::closeCom2 << Texts::openCom1
+    QTest::newRow("COM2, two blanks") << 2 << QStringLiteral("关闭COM2") << QStringLiteral("打开COM1")
                                       << QStringLiteral("串行口:COM2,4800,N,8,1  准备就绪");
 }
 
@@ -71,20 +71,18 @@ void TestPortSelection::opensAndClosesEachPort()
 
 void TestPortSelection::unavailablePortWarns_data()
 {
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("absent") << false;
-    QTest::newRow("busy") << true;
+    QTest::addColumn<UnavailableDevice::Kind>("kind");
+    QTest::newRow("absent") << UnavailableDevice::Absent;
+    QTest::newRow("busy") << UnavailableDevice::Busy;
 }
 
 void TestPortSelection::unavailablePortWarns()
 {
-    QFETCH(bool, busy);
+    QFETCH(UnavailableDevice::Kind, kind);
 
-    Pty pty;
-    const QString device = busy ? pty.slavePath() : QStringLiteral("/dev/no-such-port");
-    QSerialPort holder(pty.slavePath());
-    if (busy)
-        QVERIFY(holder.open(QIODevice::ReadWrite));
+    const UnavailableDevice unavailable(kind);
+    const QString device = unavailable.path();
+    QVERIFY(!device.isEmpty());
 
     Window window(PortMap{device, QStringLiteral("/dev/no-such-port-2")});
     MessageBoxAnswerer answerer;
