@@ -3,8 +3,9 @@ find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(LINTIAN lintian)
 find_program(DPKG_DEB dpkg-deb)
 if(NOT DESKTOP_FILE_VALIDATE OR NOT LINTIAN OR NOT DPKG_DEB)
-    message(FATAL_ERROR "The packaging tests need desktop-file-utils, lintian and dpkg-dev "
-        "(scripts/prepare installs them); or configure with -DBUILD_TESTING=OFF.")
+    message(WARNING "The packaging checks need desktop-file-utils, lintian and dpkg-dev "
+        "(scripts/test installs them); they are left out of this build.")
+    return()
 endif()
 
 # desktop-file-validate exits 0 on mere warnings, so its output decides too.
