@@ -11,14 +11,16 @@
 
 namespace {
 
-qint64 residentKilobytes()
+// A field of /proc/self/status in kB, such as "VmRSS" or "RssAnon".
+qint64 statusKilobytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray prefix = field + ':';
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').constFirst().toLongLong();
     }
     return -1;
 }
@@ -48,7 +50,8 @@ private:
     {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         const long long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-        std::printf("shown %lld %lld\n", nanoseconds, static_cast<long long>(residentKilobytes()));
+        std::printf("shown %lld %lld %lld\n", nanoseconds, static_cast<long long>(statusKilobytes("VmRSS")),
+                    static_cast<long long>(statusKilobytes("RssAnon")));
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }

@@ -17,13 +17,16 @@ constexpr int ProbeTimeoutMs = 30000;
 struct Shown {
     double milliseconds = 0;
     double residentKilobytes = 0;
+    double anonymousKilobytes = 0;
 };
 
 struct Samples {
     QString name;
     QString program;
+    QStringList arguments;
     std::vector<double> milliseconds;
     std::vector<double> residentKilobytes;
+    std::vector<double> anonymousKilobytes;
 };
 
 long long steadyNanoseconds()
@@ -35,10 +38,11 @@ long long steadyNanoseconds()
 // Both sides read the same system-wide monotonic clock, so the child's
 // report less the moment just before it was started is its age when shown,
 // to the nanosecond (/proc's start time counts in 10 ms ticks).
-std::optional<Shown> startProbe(const QString &program, QTextStream &out)
+std::optional<Shown> startProbe(const Samples &samples, QTextStream &out)
 {
     QProcess probe;
-    probe.setProgram(program);
+    probe.setProgram(samples.program);
+    probe.setArguments(samples.arguments);
     const long long started = steadyNanoseconds();
     probe.start();
     if (!probe.waitForFinished(ProbeTimeoutMs)) {
@@ -46,20 +50,22 @@ std::optional<Shown> startProbe(const QString &program, QTextStream &out)
         probe.waitForFinished();
     }
     const QList<QByteArray> words = probe.readAllStandardOutput().trimmed().split(' ');
-    if (words.size() != 3 || words[0] != "shown") {
-        out << program << " did not report its window: " << probe.readAllStandardError() << "\n";
+    if (words.size() != 4 || words[0] != "shown") {
+        out << samples.program << " did not report its window: " << probe.readAllStandardError() << "\n";
         return std::nullopt;
     }
-    return Shown{static_cast<double>(words[1].toLongLong() - started) / 1e6, words[2].toDouble()};
+    return Shown{static_cast<double>(words[1].toLongLong() - started) / 1e6, words[2].toDouble(),
+                 words[3].toDouble()};
 }
 
 bool sample(Samples &samples, QTextStream &out)
 {
-    const std::optional<Shown> shown = startProbe(samples.program, out);
+    const std::optional<Shown> shown = startProbe(samples, out);
     if (!shown)
         return false;
     samples.milliseconds.push_back(shown->milliseconds);
     samples.residentKilobytes.push_back(shown->residentKilobytes);
+    samples.anonymousKilobytes.push_back(shown->anonymousKilobytes);
     return true;
 }
 
@@ -76,32 +82,43 @@ QString ratioAgainstTarget(double ratio, double ceiling)
 bool runStartupBench(int runs, QTextStream &out)
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    Samples real{QStringLiteral("speaker-address"), folder + QStringLiteral("/speaker-startup-probe"), {}, {}};
-    Samples bare{QStringLiteral("bare window"), folder + QStringLiteral("/bare-startup-probe"), {}, {}};
+    const QString bareProbe = folder + QStringLiteral("/bare-startup-probe");
+    Samples real{QStringLiteral("speaker-address"), folder + QStringLiteral("/speaker-startup-probe")};
+    Samples bare{QStringLiteral("bare window"), bareProbe};
+    Samples text{QStringLiteral("bare + 1 line of Chinese"), bareProbe, {QStringLiteral("--chinese-line")}};
+    const std::vector<Samples *> all = {&real, &bare, &text};
 
-    // One unrecorded start of each fills the file cache for both alike.
-    if (!startProbe(real.program, out) || !startProbe(bare.program, out))
-        return false;
-    // Alternating, and swapping who goes first, so that neither is favoured
-    // by the machine's state left by the other.
-    for (int i = 0; i < runs; ++i) {
-        Samples &first = i % 2 == 0 ? real : bare;
-        Samples &second = i % 2 == 0 ? bare : real;
-        if (!sample(first, out) || !sample(second, out))
+    // One unrecorded start of each fills the file cache for all alike.
+    for (const Samples *samples : all) {
+        if (!startProbe(*samples, out))
             return false;
     }
-
-    const double realTime = median(real.milliseconds);
-    const double bareTime = median(bare.milliseconds);
-    const double realMemory = median(real.residentKilobytes);
-    const double bareMemory = median(bare.residentKilobytes);
-    out << "Start-up: process start to window shown, and VmRSS then; platform " << QGuiApplication::platformName()
-        << ", " << runs << " runs each, alternating, medians\n";
-    for (const Samples *s : {&real, &bare}) {
-        out << "  " << s->name.leftJustified(16) << QString::number(median(s->milliseconds), 'f', 1).rightJustified(8)
-            << " ms  " << QString::number(median(s->residentKilobytes), 'f', 0).rightJustified(8) << " kB\n";
+    // In turn, and rotating who goes first, so that none is favoured by the
+    // machine's state left by another.
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (!sample(*all[(k + static_cast<std::size_t>(i)) % all.size()], out))
+                return false;
+        }
     }
-    out << "  time ratio    " << ratioAgainstTarget(realTime / bareTime, 1.5) << "\n";
-    out << "  memory ratio  " << ratioAgainstTarget(realMemory / bareMemory, 1.3) << "\n";
+
+    out << "Start-up: process start to window shown, and memory then; platform " << QGuiApplication::platformName()
+        << ", " << runs << " runs each, in turn, medians\n";
+    out << "  " << QString().leftJustified(26) << "    time" << "     VmRSS" << "   private (RssAnon)\n";
+    for (const Samples *s : all) {
+        out << "  " << s->name.leftJustified(26) << QString::number(median(s->milliseconds), 'f', 1).rightJustified(6)
+            << " ms" << QString::number(median(s->residentKilobytes), 'f', 0).rightJustified(7) << " kB"
+            << QString::number(median(s->anonymousKilobytes), 'f', 0).rightJustified(10) << " kB\n";
+    }
+    out << "  against the bare window (the targets):\n";
+    out << "    time ratio    " << ratioAgainstTarget(median(real.milliseconds) / median(bare.milliseconds), 1.5)
+        << "\n";
+    out << "    memory ratio  "
+        << ratioAgainstTarget(median(real.residentKilobytes) / median(bare.residentKilobytes), 1.3) << "\n";
+    out << "  against the bare window with one line of Chinese (for comparison):\n";
+    out << "    time ratio    " << QString::number(median(real.milliseconds) / median(text.milliseconds), 'f', 2)
+        << "x\n";
+    out << "    memory ratio  "
+        << QString::number(median(real.residentKilobytes) / median(text.residentKilobytes), 'f', 2) << "x\n";
     return true;
 }
