@@ -28,3 +28,6 @@ add_test(NAME deb_lintian
         -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/deb
         -P ${CMAKE_CURRENT_SOURCE_DIR}/check-deb.cmake)
 set_tests_properties(deb_lintian PROPERTIES TIMEOUT 600)
+
+# Left out of the sanitizer pass, which checks the program's code, not its package.
+set_tests_properties(desktop_entry_valid install_tree deb_lintian PROPERTIES LABELS packaging)
