@@ -1,58 +1,42 @@
 #include "application.h"
 
 #include "appearance.h"
+#include "commandline.h"
+#include "display.h"
 #include "form1.h"
-#include "portmap.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QProcessEnvironment>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-PortMap portMapFromCommandLine(const QCoreApplication &app)
+constexpr int NoDisplayExit = 1;
+constexpr int BadCommandLineExit = 2;
+
+QStringList argumentsOf(int argc, char **argv)
 {
-    const PortMap defaults = PortMap::systemDefault();
-    const QString valueName = QStringLiteral("device");
-    const QCommandLineOption com1(QStringLiteral("com1"),
-                                  QStringLiteral("Device that stands for COM1 (default %1).").arg(defaults.com1),
-                                  valueName);
-    const QCommandLineOption com2(QStringLiteral("com2"),
-                                  QStringLiteral("Device that stands for COM2 (default %1).").arg(defaults.com2),
-                                  valueName);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Sets the address number of addressable loudspeakers over a serial line."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(com1);
-    parser.addOption(com2);
-    parser.process(app);
-
-    const auto deviceFor = [&parser](const QCommandLineOption &option, const QString &fallback) {
-        if (!parser.isSet(option))
-            return fallback;
-        const QString device = parser.value(option).trimmed();
-        if (device.isEmpty()) {
-            std::fprintf(stderr, "speaker-address: --%s needs a device\n", qPrintable(option.names().constFirst()));
-            std::exit(EXIT_FAILURE);
-        }
-        return device;
-    };
-    return {deviceFor(com1, defaults.com1), deviceFor(com2, defaults.com2)};
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
-bool asksForHelpOrVersion(int argc, char **argv)
+void printError(const QString &text)
 {
-    const QList<QByteArray> answeredWithoutWindow = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
-    for (int i = 1; i < argc; ++i) {
-        if (answeredWithoutWindow.contains(QByteArray(argv[i])))
-            return true;
-    }
-    return false;
+    std::fprintf(stderr, "speaker-address: %s\n", qPrintable(text));
+}
+
+// Help and version are printed without a display, as a console program would.
+int answerWithoutWindow(CommandLineOptions::Request request, int &argc, char **argv)
+{
+    const QCoreApplication console(argc, argv);
+    const QString text = request == CommandLineOptions::Request::ShowHelp
+        ? commandLineHelp()
+        : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    std::fputs(qPrintable(text), stdout);
+    return 0;
 }
 
 } // namespace
@@ -62,17 +46,28 @@ int runSpeakerAddress(int &argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("speaker-address"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SPEAKER_ADDRESS_VERSION));
 
-    // Help and version are printed without a display, as a console program would.
-    if (asksForHelpOrVersion(argc, argv)) {
-        const QCoreApplication console(argc, argv);
-        portMapFromCommandLine(console);
+    const auto parsed = parseCommandLine(argumentsOf(argc, argv));
+    if (const auto *error = std::get_if<CommandLineError>(&parsed)) {
+        printError(error->text);
+        return BadCommandLineExit;
     }
+    const auto &options = std::get<CommandLineOptions>(parsed);
+    if (options.request != CommandLineOptions::Request::Run)
+        return answerWithoutWindow(options.request, argc, argv);
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // Qt would abort with advice to reinstall the program.
+    if (const QString missing = missingDisplay(QProcessEnvironment::systemEnvironment()); !missing.isEmpty()) {
+        printError(missing);
+        return NoDisplayExit;
+    }
+#endif
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
     applyAppearance();
 
-    Form1 form(portMapFromCommandLine(app));
+    Form1 form(options.ports);
     form.show();
     return QApplication::exec();
 }

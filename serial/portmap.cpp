@@ -9,6 +9,12 @@ PortMap PortMap::systemDefault()
 #endif
 }
 
+PortMap PortMap::orSystemDefault() const
+{
+    const PortMap system = systemDefault();
+    return {com1.isEmpty() ? system.com1 : com1, com2.isEmpty() ? system.com2 : com2};
+}
+
 QString PortMap::device(int port) const
 {
     switch (port) {

@@ -8,6 +8,8 @@ struct PortMap {
     QString com2;
 
     static PortMap systemDefault();
+    // Each device left empty replaced by the system's own for that port.
+    PortMap orSystemDefault() const;
     static constexpr bool isPort(int port) { return port == 1 || port == 2; }
 
     // Empty for a port number other than 1 or 2.

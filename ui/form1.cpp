@@ -23,7 +23,7 @@ constexpr int NoPortOpen = 0;
 Form1::Form1(const PortMap &ports, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-    , MSComm1(new MSComm(ports, this))
+    , MSComm1(new MSComm(ports.orSystemDefault(), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Texts::caption);

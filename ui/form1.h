@@ -17,6 +17,7 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
+    // A port whose device is left empty in ports is the system's own.
     explicit Form1(const PortMap &ports, QWidget *parent = nullptr);
 
     qint16 speakerNumber() const { return SPKNO; }

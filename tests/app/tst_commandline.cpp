@@ -1,0 +1,228 @@
+#include "commandline.h"
+#include "display.h"
+
+#include <QProcess>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLineOptions::Request)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void devicesNotGivenAreTheSystemsOwn();
+    void display_data();
+    void display();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+namespace {
+
+using Request = CommandLineOptions::Request;
+
+QProcessEnvironment environmentOf(const QStringList &variables)
+{
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    return environment;
+}
+
+} // namespace
+
+// An empty error means the line is accepted; otherwise the error must name
+// what was wrong.
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("com1");
+    QTest::addColumn<QString>("com2");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("nothing") << QStringList() << Request::Run << none << none << none;
+    QTest::newRow("COM1 device") << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")}
+                                 << Request::Run << QStringLiteral("/dev/ttyUSB0") << none << none;
+    QTest::newRow("COM2 device after =") << QStringList{QStringLiteral("--com2=/dev/ttyUSB1")} << Request::Run << none
+                                         << QStringLiteral("/dev/ttyUSB1") << none;
+    QTest::newRow("both, blanks trimmed")
+        << QStringList{QStringLiteral("--com2"), QStringLiteral(" COM4 "), QStringLiteral("--com1"), QStringLiteral("COM3")}
+        << Request::Run << QStringLiteral("COM3") << QStringLiteral("COM4") << none;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << Request::ShowHelp << none << none << none;
+    QTest::newRow("--help after a device")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("--help")}
+        << Request::ShowHelp << none << none << none;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << Request::ShowVersion << none << none << none;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << Request::ShowVersion << none << none
+                               << none;
+
+    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--com3"), QStringLiteral("x")} << Request::Run
+                                         << none << none << QStringLiteral("com3");
+    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-x")} << Request::Run << none << none
+                                          << QStringLiteral("'x'");
+    QTest::newRow("Qt's own -platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                                        << Request::Run << none << none << QStringLiteral("'platform'");
+    QTest::newRow("device missing") << QStringList{QStringLiteral("--com1")} << Request::Run << none << none
+                                    << QStringLiteral("--com1");
+    QTest::newRow("device empty") << QStringList{QStringLiteral("--com2"), QStringLiteral(" ")} << Request::Run << none
+                                  << none << QStringLiteral("--com2 needs a device");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("/dev/ttyUSB0")} << Request::Run << none << none
+                                    << QStringLiteral("'/dev/ttyUSB0'");
+    QTest::newRow("stray after a device")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("COM2")} << Request::Run
+        << none << none << QStringLiteral("'COM2'");
+    QTest::newRow("value given to --version") << QStringList{QStringLiteral("--version=2")} << Request::Run << none
+                                              << none << QStringLiteral("--version");
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Request, request);
+    QFETCH(QString, com1);
+    QFETCH(QString, com2);
+    QFETCH(QString, error);
+
+    const auto parsed = parseCommandLine(QStringList{QStringLiteral("speaker-address")} + arguments);
+    if (!error.isEmpty()) {
+        const auto *refused = std::get_if<CommandLineError>(&parsed);
+        QVERIFY2(refused, "accepted");
+        QVERIFY2(refused->text.contains(error), qPrintable(refused->text));
+        QVERIFY(!refused->text.contains(u'\n'));
+        return;
+    }
+    if (const auto *refused = std::get_if<CommandLineError>(&parsed))
+        QFAIL(qPrintable(refused->text));
+    const auto options = std::get<CommandLineOptions>(parsed);
+    QCOMPARE(options.request, request);
+    QCOMPARE(options.ports.com1, com1);
+    QCOMPARE(options.ports.com2, com2);
+}
+
+void TestCommandLine::devicesNotGivenAreTheSystemsOwn()
+{
+    const auto parsed = parseCommandLine(
+        {QStringLiteral("speaker-address"), QStringLiteral("--com2"), QStringLiteral("/dev/ttyUSB1")});
+    const PortMap ports = std::get<CommandLineOptions>(parsed).ports.orSystemDefault();
+#ifdef Q_OS_WIN
+    QCOMPARE(ports.com1, QStringLiteral("COM1"));
+#else
+    QCOMPARE(ports.com1, QStringLiteral("/dev/ttyS0"));
+#endif
+    QCOMPARE(ports.com2, QStringLiteral("/dev/ttyUSB1"));
+}
+
+void TestCommandLine::display_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("missing");
+
+    QTest::newRow("nothing set") << QStringList() << true;
+    QTest::newRow("X11") << QStringList{QStringLiteral("DISPLAY=:0")} << false;
+    QTest::newRow("Wayland") << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << false;
+    QTest::newRow("DISPLAY empty") << QStringList{QStringLiteral("DISPLAY=")} << true;
+    QTest::newRow("offscreen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << false;
+    QTest::newRow("offscreen with options")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen:fontengine=freetype")} << false;
+    QTest::newRow("VNC") << QStringList{QStringLiteral("QT_QPA_PLATFORM=vnc")} << false;
+    QTest::newRow("X11 asked for") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << true;
+    QTest::newRow("Wayland then X11") << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland-egl;xcb")} << true;
+    QTest::newRow("X11, else minimal") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb;minimal")} << false;
+    QTest::newRow("platform empty") << QStringList{QStringLiteral("QT_QPA_PLATFORM=")} << true;
+}
+
+void TestCommandLine::display()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(bool, missing);
+
+    const QString verdict = missingDisplay(environmentOf(environment));
+    QCOMPARE(verdict, missing ? QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)")
+                              : QString());
+}
+
+// The program itself, started with nothing in its environment but what the
+// row gives: what it prints and how it ends.
+void TestCommandLine::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    const QStringList noDisplay;
+    const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    const QStringList x11{QStringLiteral("DISPLAY=:99")};
+    const QString none;
+    QTest::newRow("help without a display") << QStringList{QStringLiteral("--help")} << noDisplay << 0
+                                            << QStringLiteral("--com1 <device>") << none;
+    QTest::newRow("version without a display")
+        << QStringList{QStringLiteral("-v")} << noDisplay << 0
+        << QStringLiteral("speaker-address " SPEAKER_ADDRESS_VERSION "\n") << none;
+    QTest::newRow("unknown option without a display") << QStringList{QStringLiteral("--bogus")} << noDisplay << 2
+                                                      << none << QStringLiteral("'bogus'");
+    QTest::newRow("unknown option offscreen") << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none
+                                              << QStringLiteral("'bogus'");
+    QTest::newRow("stray argument on X11") << QStringList{QStringLiteral("COM2")} << x11 << 2 << none
+                                           << QStringLiteral("'COM2'");
+    QTest::newRow("empty device offscreen") << QStringList{QStringLiteral("--com1="), QStringLiteral("--com2=x")}
+                                            << offscreen << 2 << none << QStringLiteral("--com1 needs a device");
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QString noDisplayError = QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    QTest::newRow("no display") << QStringList() << noDisplay << 1 << none << noDisplayError;
+    QTest::newRow("no display, a device given")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")} << noDisplay << 1 << none
+        << noDisplayError;
+    QTest::newRow("X11 asked for without a display")
+        << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << 1 << none << noDisplayError;
+#endif
+}
+
+void TestCommandLine::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    // The sanitizers' settings are no display's business; they keep their
+    // suppressions in the child too.
+    QProcessEnvironment childEnvironment = environmentOf(environment);
+    const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : ours.keys()) {
+        if (name.endsWith(QStringLiteral("SAN_OPTIONS")))
+            childEnvironment.insert(name, ours.value(name));
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(childEnvironment);
+    program.start(QStringLiteral(SPEAKER_ADDRESS), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString complaint = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), status);
+    if (output.isEmpty())
+        QCOMPARE(printed, QString());
+    else
+        QVERIFY2(printed.contains(output), qPrintable(printed));
+    if (error.isEmpty()) {
+        QCOMPARE(complaint, QString());
+        return;
+    }
+    // One line, the program's name first.
+    QVERIFY2(complaint.startsWith(QStringLiteral("speaker-address: ")) && complaint.count(u'\n') == 1
+                 && complaint.endsWith(u'\n') && complaint.contains(error),
+             qPrintable(complaint));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
