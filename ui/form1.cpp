@@ -30,15 +30,15 @@ Form1::Form1(const PortMap &ports, QWidget *parent)
     setFixedSize(FormLayout::ClientWidth, FormLayout::ClientHeight);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
 
-    buildForm(*this);
-    LBLCOM = control<QLabel>("LBLCOM");
-    LBLST = control<QLabel>("LBLST");
-    LBLNO = control<QLabel>("LBLNO");
-    Text1 = control<QLineEdit>("Text1");
-    Command1 = control<ColourButton>("Command1");
-    Command2 = control<ColourButton>("Command2");
-    CMDSURE = control<QPushButton>("CMDSURE");
-    CMDCLR = control<QPushButton>("CMDCLR");
+    const FormControls controls = buildForm(*this);
+    LBLCOM = controls.LBLCOM;
+    LBLST = controls.LBLST;
+    LBLNO = controls.LBLNO;
+    Text1 = controls.Text1;
+    Command1 = controls.Command1;
+    Command2 = controls.Command2;
+    CMDSURE = controls.CMDSURE;
+    CMDCLR = controls.CMDCLR;
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -51,14 +51,6 @@ Form1::Form1(const PortMap &ports, QWidget *parent)
     connect(MSComm1, &MSComm::portLost, this, &Form1::MSComm1_PortLost, Qt::QueuedConnection);
 
     Command1->setFocus();
-}
-
-template<typename T>
-T *Form1::control(const char *name) const
-{
-    T *widget = findChild<T *>(QLatin1String(name));
-    Q_ASSERT(widget);
-    return widget;
 }
 
 void Form1::paintEvent(QPaintEvent *)

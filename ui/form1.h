@@ -42,9 +42,6 @@ private:
     void selectNumberBox();
     void warn(const QString &title, const QString &message, const QString &details = QString());
 
-    template<typename T>
-    T *control(const char *name) const;
-
     QLabel *LBLCOM;
     QLabel *LBLST;
     QLabel *LBLNO;

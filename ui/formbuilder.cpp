@@ -52,9 +52,20 @@ QWidget *makeControl(const ControlLayout &layout, QWidget *panel)
     return nullptr;
 }
 
+// A wrong name in the layout would otherwise surface as a null pointer at
+// the first click, in a release build as a crash.
+template<typename T>
+T *required(const QHash<QString, QWidget *> &controls, const QString &name)
+{
+    auto *control = qobject_cast<T *>(controls.value(name));
+    if (!control)
+        qFatal("The window's layout has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return control;
+}
+
 } // namespace
 
-void buildForm(QWidget &form)
+FormControls buildForm(QWidget &form)
 {
     QHash<QString, QWidget *> panels;
     for (const PanelLayout &layout : FormLayout::panels()) {
@@ -65,12 +76,14 @@ void buildForm(QWidget &form)
         panels.insert(layout.name, panel);
     }
 
+    QHash<QString, QWidget *> controls;
     for (const ControlLayout &layout : FormLayout::controls()) {
         QWidget *panel = panels.value(layout.panel);
         QWidget *control = makeControl(layout, panel);
         control->setObjectName(layout.name);
         control->setFont(fontFor(layout.font, control->font()));
         control->setGeometry(layout.geometry.translated(panel->contentsRect().topLeft()));
+        controls.insert(layout.name, control);
     }
 
     const LineLayout line = FormLayout::line();
@@ -81,8 +94,19 @@ void buildForm(QWidget &form)
 
     const QStringList order = FormLayout::tabOrder();
     for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(form.findChild<QWidget *>(order[i - 1]), form.findChild<QWidget *>(order[i]));
+        QWidget::setTabOrder(required<QWidget>(controls, order[i - 1]), required<QWidget>(controls, order[i]));
     }
+
+    return {
+        required<QLabel>(controls, QStringLiteral("LBLCOM")),
+        required<QLabel>(controls, QStringLiteral("LBLST")),
+        required<QLabel>(controls, QStringLiteral("LBLNO")),
+        required<QLineEdit>(controls, QStringLiteral("Text1")),
+        required<ColourButton>(controls, QStringLiteral("Command1")),
+        required<ColourButton>(controls, QStringLiteral("Command2")),
+        required<QPushButton>(controls, QStringLiteral("CMDSURE")),
+        required<QPushButton>(controls, QStringLiteral("CMDCLR")),
+    };
 }
 
 void setTextColour(QWidget &widget, const QColor &colour)
