@@ -39,6 +39,17 @@ bool MSComm::setSettings(const QString &text)
     return true;
 }
 
+LineSettings MSComm::reportedLineSettings() const
+{
+    LineSettings reported;
+    reported.baudRate = m_port.baudRate();
+    reported.parity = m_port.parity();
+    reported.dataBits = m_port.dataBits();
+    reported.stopBits = m_port.stopBits();
+    reported.flowControl = m_port.flowControl();
+    return reported;
+}
+
 void MSComm::setPortOpen(bool open)
 {
     if (open == m_port.isOpen())

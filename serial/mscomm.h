@@ -37,6 +37,8 @@ public:
     // An unparsable text is refused and the previous settings stay.
     bool setSettings(const QString &text);
     LineSettings lineSettings() const { return m_lineSettings; }
+    // The line as the serial port itself reports it.
+    LineSettings reportedLineSettings() const;
 
     int inputLen() const { return m_inputLen; }
     void setInputLen(int length) { m_inputLen = length; }

@@ -1,5 +1,6 @@
 #include "addressframe.h"
 #include "mscomm.h"
+#include "portfailuredetails.h"
 #include "pseudoterminal.h"
 #include "unavailabledevice.h"
 
@@ -8,7 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,54 @@ struct OpenPort {
     }
 };
 
+// Run in a child process: becomes the user "nobody" if asked to, tries to
+// open the device and says what the window would be told, as text: whether
+// access was denied, then the details.
+QByteArray openAsChild(const QString &device, bool asNobody)
+{
+    if (asNobody) {
+        const passwd *nobody = getpwnam("nobody");
+        if (!nobody)
+            return "there is no user nobody";
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            return "could not become nobody";
+    }
+    MSComm comm(PortMap{device, QString()});
+    comm.setSettings(QStringLiteral("4800,n,8,1"));
+    comm.setPortOpen(true);
+    if (comm.portOpen())
+        return "the port opened";
+    const PortFailure failure = comm.openFailure();
+    return (failure.accessDenied ? "access denied\n" : "access not denied\n") + portFailureDetails(failure).toUtf8();
+}
+
+// What openAsChild says, run in a child process so that it may drop root.
+QByteArray reportOfChild(const QString &device, bool asNobody)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray report = openAsChild(device, asNobody);
+        const bool written = ::write(channel[1], report.constData(), size_t(report.size())) == report.size();
+        // Nothing of the parent's test may run again in the child.
+        _exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (child > 0 && (n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child failed";
+    return report;
+}
+
 } // namespace
 
 class TestMSComm : public QObject
@@ -58,8 +112,10 @@ private Q_SLOTS:
     void refusesUnparsableSettings();
     void unavailablePortStaysClosed_data();
     void unavailablePortStaysClosed();
+    void deniedDeviceAsksToJoinDialout();
     void floodDoesNotGrowMemory();
     void floodDoesNotBlockTheNextWrite();
+    void stalledLineNeverSendsTheFailedFrame();
     void vanishedDeviceClosesOnceWithoutSpinning();
     void writeToVanishedDeviceReportsTheLoss();
 };
@@ -67,23 +123,31 @@ private Q_SLOTS:
 void TestMSComm::opensWithLineSettings_data()
 {
     QTest::addColumn<QString>("settings");
+    QTest::addColumn<qint32>("baud");
+    QTest::addColumn<QSerialPort::Parity>("parity");
+    QTest::addColumn<QSerialPort::DataBits>("dataBits");
+    QTest::addColumn<QSerialPort::StopBits>("stopBits");
     QTest::addColumn<speed_t>("speed");
-    QTest::addColumn<tcflag_t>("characterSize");
-    QTest::addColumn<bool>("parity");
-    QTest::addColumn<bool>("twoStopBits");
 
-    QTest::newRow("4800 8N1") << QStringLiteral("4800,n,8,1") << speed_t(B4800) << tcflag_t(CS8) << false << false;
-    // A pseudo-terminal keeps baud and stop bits but forces 8 bits, no parity.
-    QTest::newRow("9600 8N2") << QStringLiteral("9600,n,8,2") << speed_t(B9600) << tcflag_t(CS8) << false << true;
+    QTest::newRow("4800 8N1") << QStringLiteral("4800,n,8,1") << 4800 << QSerialPort::NoParity << QSerialPort::Data8
+                              << QSerialPort::OneStop << speed_t(B4800);
+    QTest::newRow("9600 7E2") << QStringLiteral("9600,e,7,2") << 9600 << QSerialPort::EvenParity
+                              << QSerialPort::Data7 << QSerialPort::TwoStop << speed_t(B9600);
+    QTest::newRow("1200 5O1") << QStringLiteral("1200,o,5,1") << 1200 << QSerialPort::OddParity << QSerialPort::Data5
+                              << QSerialPort::OneStop << speed_t(B1200);
 }
 
+// The port reports every setting; the pseudo-terminal keeps the speed, the
+// stop bits and the flow control (it forces 8 bits and no parity whatever it
+// is told, so it cannot show those).
 void TestMSComm::opensWithLineSettings()
 {
     QFETCH(QString, settings);
+    QFETCH(qint32, baud);
+    QFETCH(QSerialPort::Parity, parity);
+    QFETCH(QSerialPort::DataBits, dataBits);
+    QFETCH(QSerialPort::StopBits, stopBits);
     QFETCH(speed_t, speed);
-    QFETCH(tcflag_t, characterSize);
-    QFETCH(bool, parity);
-    QFETCH(bool, twoStopBits);
 
     Pty pty;
     QVERIFY(pty.isValid());
@@ -93,18 +157,24 @@ void TestMSComm::opensWithLineSettings()
     comm.setPortOpen(true);
     QVERIFY(comm.portOpen());
 
+    const LineSettings reported = comm.reportedLineSettings();
+    QCOMPARE(reported.baudRate, baud);
+    QCOMPARE(reported.parity, parity);
+    QCOMPARE(reported.dataBits, dataBits);
+    QCOMPARE(reported.stopBits, stopBits);
+    QCOMPARE(reported.flowControl, QSerialPort::NoFlowControl);
+
     const termios line = pty.slaveSettings();
     QCOMPARE(cfgetospeed(&line), speed);
     QCOMPARE(cfgetispeed(&line), speed);
-    QCOMPARE(line.c_cflag & CSIZE, characterSize);
-    QCOMPARE(bool(line.c_cflag & PARENB), parity);
-    QCOMPARE(bool(line.c_cflag & CSTOPB), twoStopBits);
+    QCOMPARE(bool(line.c_cflag & CSTOPB), stopBits == QSerialPort::TwoStop);
     QCOMPARE(line.c_cflag & CRTSCTS, tcflag_t(0));
     QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
     const QByteArray frame = buildAddressFrame(12);
     QCOMPARE(comm.output(frame), MSComm::WriteResult::Sent);
-    QCOMPARE(pty.read(64, 200), frame);
+    QCOMPARE(pty.read(int(frame.size())), frame);
+    QCOMPARE(pty.pending(), QByteArray());
 
     comm.setPortOpen(false);
     QVERIFY(!comm.portOpen());
@@ -151,6 +221,31 @@ void TestMSComm::unavailablePortStaysClosed()
     QVERIFY(!comm.openFailure().accessDenied);
 }
 
+// A device that this user may not read and write: the failure says to join
+// the dialout group. Root may open anything, so as root the device is set up
+// as a serial device is (owner root, group dialout, 0660) and opened by a
+// child that has become "nobody"; any other user cannot open it at mode 0.
+void TestMSComm::deniedDeviceAsksToJoinDialout()
+{
+    Pty pty;
+    QVERIFY(pty.isValid());
+    const QByteArray path = QFile::encodeName(pty.slavePath());
+    const bool root = geteuid() == 0;
+    if (root) {
+        const group *dialout = getgrnam("dialout");
+        QCOMPARE(chown(path.constData(), 0, dialout ? dialout->gr_gid : 0), 0);
+        QCOMPARE(chmod(path.constData(), 0660), 0);
+    } else {
+        QCOMPARE(chmod(path.constData(), 0), 0);
+    }
+
+    const QStringList report = QString::fromUtf8(reportOfChild(pty.slavePath(), root)).split(u'\n');
+    QCOMPARE(report.size(), 3);
+    QCOMPARE(report[0], QStringLiteral("access denied"));
+    QVERIFY2(report[1].startsWith(pty.slavePath() + QStringLiteral(": ")), qPrintable(report[1]));
+    QCOMPARE(report[2], QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
+}
+
 void TestMSComm::floodDoesNotGrowMemory()
 {
     OpenPort port;
@@ -191,7 +286,34 @@ void TestMSComm::floodDoesNotBlockTheNextWrite()
 
     const QByteArray frame = buildAddressFrame(127);
     QCOMPARE(port.comm.output(frame), MSComm::WriteResult::Sent);
-    QCOMPARE(port.pty.read(64, 500), frame);
+    QCOMPARE(port.pty.read(int(frame.size())), frame);
+}
+
+// Nobody reads the line and it is full: the frame is not taken in time and
+// is reported as failed. Once the line is read again, what was queued before
+// arrives (as much as discarding the failed frame left of it), the failed
+// frame never does, and the next frame goes out alone.
+void TestMSComm::stalledLineNeverSendsTheFailedFrame()
+{
+    OpenPort port;
+    QVERIFY(port.open());
+    const char filler = '\x55';
+    const qint64 queued = port.pty.stall(filler);
+    QVERIFY(queued > 0);
+
+    QCOMPARE(port.comm.output(buildAddressFrame(12)), MSComm::WriteResult::Failed);
+    QVERIFY(port.comm.portOpen());
+
+    const QByteArray drained = port.pty.drain();
+    QVERIFY(!drained.isEmpty());
+    QVERIFY(drained.size() <= queued);
+    const QByteArray notFiller = QByteArray(drained).removeIf([filler](char c) { return c == filler; });
+    QCOMPARE(notFiller.toHex(' '), QByteArray());
+
+    const QByteArray next = buildAddressFrame(127);
+    QCOMPARE(port.comm.output(next), MSComm::WriteResult::Sent);
+    QCOMPARE(port.pty.read(int(next.size())).toHex(' '), next.toHex(' '));
+    QCOMPARE(port.pty.drain().toHex(' '), QByteArray());
 }
 
 void TestMSComm::vanishedDeviceClosesOnceWithoutSpinning()

@@ -1,5 +1,6 @@
 #include "pseudoterminal.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -7,6 +8,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
+
+namespace {
+// Long enough for the kernel to pass on what it holds.
+constexpr int QuietMs = 20;
+} // namespace
 
 Pty::Pty()
 {
@@ -64,6 +70,49 @@ QByteArray Pty::read(int count, int timeoutMs) const
 QByteArray Pty::readAll(int waitMs) const
 {
     return read(1 << 20, waitMs);
+}
+
+QByteArray Pty::pending() const
+{
+    QByteArray received;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (m_master >= 0 && (n = ::read(m_master, buffer, sizeof buffer)) > 0)
+        received.append(buffer, n);
+    return received;
+}
+
+QByteArray Pty::drain() const
+{
+    QByteArray received;
+    QByteArray more;
+    do {
+        QCoreApplication::processEvents();
+        more = readAll(QuietMs);
+        received += more;
+    } while (!more.isEmpty());
+    return received;
+}
+
+qint64 Pty::stall(char filler) const
+{
+    const int flags = fcntl(m_slave, F_GETFL);
+    fcntl(m_slave, F_SETFL, flags | O_NONBLOCK);
+    const QByteArray chunk(4096, filler);
+    qint64 written = 0;
+    // The kernel moves what was written on to the other side in the
+    // background, which frees room again for a moment: full means no room
+    // for a while.
+    pollfd room{m_slave, POLLOUT, 0};
+    while (poll(&room, 1, QuietMs) > 0) {
+        const ssize_t n = ::write(m_slave, chunk.constData(), static_cast<size_t>(chunk.size()));
+        if (n > 0)
+            written += n;
+        else if (errno != EAGAIN)
+            break;
+    }
+    fcntl(m_slave, F_SETFL, flags);
+    return written;
 }
 
 qint64 Pty::writeSome(const QByteArray &bytes) const

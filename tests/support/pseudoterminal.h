@@ -25,6 +25,14 @@ public:
     QByteArray read(int count, int timeoutMs = 1000) const;
     // What arrives within the time; empty if nothing does.
     QByteArray readAll(int waitMs = 50) const;
+    // What has arrived already, without waiting.
+    QByteArray pending() const;
+    // Reads until nothing more comes, the program's events running meanwhile
+    // so that anything it still holds back would go out.
+    QByteArray drain() const;
+    // Writes filler on the program's side of the line, as nobody reads the
+    // other side, until the line takes no more; returns how much it took.
+    qint64 stall(char filler) const;
     // Writes as much as the line takes without blocking; returns how much.
     qint64 writeSome(const QByteArray &bytes) const;
 
