@@ -1,8 +1,8 @@
 #include "numberentry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
-#include <functional>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -14,14 +14,35 @@ class TestNumberEntry : public QObject
 private Q_SLOTS:
     void parse_data();
     void parse();
-    void everyShortTextIsAFailureOrItsDigits();
+    void everyShortTextAgreesWithAnIndependentReading();
     void entry_data();
     void entry();
 };
 
 namespace {
+
 const std::optional<int> fails;
+
+// What a text should give, worked out another way than the parser does: an
+// input method's full-width characters narrowed by their Unicode
+// decomposition, then a pattern for blanks around one to three ASCII digits,
+// then the number those digits spell.
+std::optional<int> expectedNumber(const QString &text)
+{
+    QString narrow;
+    for (const QChar c : text)
+        narrow += c.decompositionTag() == QChar::Wide ? c.decomposition() : QString(c);
+    static const QRegularExpression blanksAroundDigits(QStringLiteral("^ *([0-9]{1,3}) *$"));
+    const QRegularExpressionMatch match = blanksAroundDigits.match(narrow);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int number = match.captured(1).toInt();
+    if (number > 255)
+        return std::nullopt;
+    return number;
 }
+
+} // namespace
 
 void TestNumberEntry::parse_data()
 {
@@ -68,56 +89,27 @@ void TestNumberEntry::parse()
 }
 
 // Every text of up to three characters from an alphabet with digits of both
-// widths, blanks and the characters of other notations: the parse either
-// fails or yields exactly the number its digits spell.
-void TestNumberEntry::everyShortTextIsAFailureOrItsDigits()
+// widths, blanks of both widths, digits of other scripts and the characters
+// of other notations.
+void TestNumberEntry::everyShortTextAgreesWithAnIndependentReading()
 {
-    const QString alphabet = QStringLiteral("0123456789０１２３４５６７８９ +-.ex,a中\u3000");
-    const auto digitOf = [](QChar c) {
-        if (c >= u'0' && c <= u'9')
-            return c.unicode() - u'0';
-        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
-            return c.unicode() - 0xFF10;
-        return -1;
-    };
-
-    QString text;
-    const std::function<void(int)> walk = [&](int length) {
-        if (length > 0) {
+    const QString alphabet = QStringLiteral("0123456789０１２３４５６７８９ \u3000+-.ex,a中\u00B2\u0663");
+    QStringList shorter{QString()};
+    for (int length = 1; length <= 3; ++length) {
+        QStringList texts;
+        for (const QString &start : shorter) {
+            for (const QChar c : alphabet)
+                texts.append(start + c);
+        }
+        for (const QString &text : texts) {
             const std::optional<quint8> parsed = parseSpeakerNumber(text);
-            int value = 0;
-            int digits = 0;
-            bool inner = false;
-            bool seenDigit = false;
-            bool seenBlankAfterDigit = false;
-            for (const QChar c : text) {
-                const int digit = digitOf(c);
-                if (digit >= 0) {
-                    if (seenBlankAfterDigit)
-                        inner = true;
-                    value = value * 10 + digit;
-                    ++digits;
-                    seenDigit = true;
-                } else if (c.isSpace()) {
-                    seenBlankAfterDigit = seenDigit;
-                } else {
-                    inner = true;
-                }
-            }
-            const bool shouldParse = digits > 0 && !inner && value <= 255;
-            QVERIFY2(parsed.has_value() == shouldParse, qPrintable(QStringLiteral("text \"%1\"").arg(text)));
+            const std::optional<int> expected = expectedNumber(text);
+            QVERIFY2(parsed.has_value() == expected.has_value(), qPrintable(QStringLiteral("text \"%1\"").arg(text)));
             if (parsed)
-                QCOMPARE(int(*parsed), value);
+                QCOMPARE(int(*parsed), *expected);
         }
-        if (length == 3)
-            return;
-        for (const QChar c : alphabet) {
-            text.append(c);
-            walk(length + 1);
-            text.chop(1);
-        }
-    };
-    walk(0);
+        shorter = texts;
+    }
 }
 
 void TestNumberEntry::entry_data()

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void rejectedNumberIsNotSent();
     void nothingIsSentBeforeANumberIsTyped();
     void failedSendIsNotRecorded();
+    void stalledLineSetsNoNumber();
     void portPulledWhileIdleIsReportedOnce();
 };
 
@@ -39,6 +40,13 @@ void openCom1(const Window &window)
 void confirm(const Window &window)
 {
     window.click("CMDSURE");
+}
+
+// Exactly these bytes arrive, and nothing after them is there.
+void verifyReceived(const Pty &line, const QByteArray &expected)
+{
+    QCOMPARE(line.read(int(expected.size())).toHex(' '), expected.toHex(' '));
+    QCOMPARE(line.pending().toHex(' '), QByteArray());
 }
 
 // The window's own focus: a headless platform does not give it back to the
@@ -85,7 +93,7 @@ void TestConfirm::sendsTheTypedNumber()
     else
         confirm(window);
 
-    QCOMPARE(window.com1.read(64, 200).toHex(' '), frame.toHex(' '));
+    verifyReceived(window.com1, frame);
     QCOMPARE(window.label("LBLNO")->text(), list);
     QCOMPARE(window.label("LBLST")->text(), sentText);
     QCOMPARE(window.resultColour(), blue);
@@ -120,7 +128,7 @@ void TestConfirm::warnsOfRepeatsWithinTheBatchOnly()
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
 
     const QByteArray frame = QByteArray::fromHex("7F8CAA59");
-    QCOMPARE(window.com1.read(64, 200), frame + frame + frame);
+    verifyReceived(window.com1, frame + frame + frame);
     QVERIFY(answerer.boxes.isEmpty());
 }
 
@@ -140,14 +148,14 @@ void TestConfirm::batchEndsAfter127Sends()
     }
     QCOMPARE(window.label("LBLNO")->text(), QString());
     QCOMPARE(window.form.sentNumbers().count(), qint16(0));
-    QCOMPARE(window.com1.read(int(expected.size()) + 1, 1000), expected);
+    verifyReceived(window.com1, expected);
 
     // The first send of the new batch repeats an earlier number: no warning.
     window.numberBox()->setText(QStringLiteral("1"));
     confirm(window);
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 1"));
     QCOMPARE(window.resultColour(), blue);
-    QCOMPARE(window.com1.read(64, 200), buildAddressFrame(1));
+    verifyReceived(window.com1, buildAddressFrame(1));
     QVERIFY(answerer.boxes.isEmpty());
 }
 
@@ -185,7 +193,7 @@ void TestConfirm::rejectedNumberIsNotSent()
     openCom1(window);
     window.type(QStringLiteral("5"));
     confirm(window);
-    QCOMPARE(window.com1.read(64, 200), buildAddressFrame(5));
+    verifyReceived(window.com1, buildAddressFrame(5));
     window.numberBox()->setText(text);
     const QString resultBefore = window.label("LBLST")->text();
     const QColor colourBefore = window.resultColour();
@@ -239,6 +247,40 @@ void TestConfirm::failedSendIsNotRecorded()
     verifyNumberBoxSelected(window);
 
     QTest::qWait(100);
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
+// Nobody reads the line and it is full: the frame is not taken in time, the
+// number is reported as not set and the port stays open. Once the line is
+// read again that frame never arrives, and the next Confirm sends it.
+void TestConfirm::stalledLineSetsNoNumber()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("12"));
+    const char filler = '\x55';
+    QVERIFY(window.com1.stall(filler) > 0);
+
+    confirm(window);
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
+                  QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
+    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
+    QCOMPARE(window.resultColour(), red);
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QVERIFY(window.form.serialPort()->portOpen());
+    QCOMPARE(window.portButton(1)->text(), QStringLiteral("关闭COM1"));
+    verifyNumberBoxSelected(window);
+
+    const QByteArray notFiller = window.com1.drain().removeIf([filler](char c) { return c == filler; });
+    QCOMPARE(notFiller.toHex(' '), QByteArray());
+
+    confirm(window);
+    verifyReceived(window.com1, QByteArray::fromHex("7F8CAA59"));
+    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
+    QCOMPARE(window.label("LBLST")->text(), sentText);
     QCOMPARE(answerer.boxes.size(), 1);
 }
 

@@ -10,6 +10,8 @@ class TestMainWindow : public QObject
 
 private Q_SLOTS:
     void startsFixedWithFocusOnCom1();
+    void startupTexts_data();
+    void startupTexts();
     void keyboardWalksTheControlsInOrder();
     void chineseTextsHaveFontsThatDrawThem();
     void drawsTextureBordersFacesAndLine();
@@ -18,7 +20,6 @@ private Q_SLOTS:
 void TestMainWindow::startsFixedWithFocusOnCom1()
 {
     Window window;
-    QCOMPARE(window.form.windowTitle(), QStringLiteral("Tavro音箱号码设置程序"));
     QCOMPARE(window.form.minimumSize(), QSize(515, 393));
     QCOMPARE(window.form.maximumSize(), QSize(515, 393));
     QVERIFY(!(window.form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -26,6 +27,60 @@ void TestMainWindow::startsFixedWithFocusOnCom1()
     QCOMPARE(QApplication::focusWidget(), window.portButton(1));
     QCOMPARE(window.form.speakerNumber(), qint16(0));
     QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+}
+
+// Every text the window shows before the first click, by control and
+// property; "Form1" is the window itself.
+void TestMainWindow::startupTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray text = "text";
+    const QString ideographicSpace(1, QChar(0x3000));
+    const QString instructions = ideographicSpace.repeated(2)
+        + QStringLiteral("将要设置的音箱的通信端口与控制主机的通信输出口相连（A接A，B接B）。") + ideographicSpace.repeated(10)
+        + QStringLiteral("开启音箱，使其处于遥控关机状态(即音箱只亮红灯)。") + ideographicSpace.repeated(10)
+        + QStringLiteral("在软件中选好与主机相连的串行口（COM1或COM2），并打开串口。") + ideographicSpace.repeated(2)
+        + QStringLiteral("输入号码，单击确定。则发送号码数据。由于本软件是单向通信，所以请注意观看音箱，或出现号码指示（音箱的"
+                         "指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。")
+        + ideographicSpace.repeated(4) + QStringLiteral("每个音箱号码可以重新设置。");
+
+    QTest::newRow("window caption") << QStringLiteral("Form1") << QByteArray("windowTitle")
+                                    << QStringLiteral("Tavro音箱号码设置程序");
+    QTest::newRow("status heading") << QStringLiteral("Label5") << text << QStringLiteral("状态提示:");
+    QTest::newRow("port status") << QStringLiteral("LBLCOM") << text
+                                 << QStringLiteral("串行口没有打开,还不能对音箱进行操作.");
+    QTest::newRow("result heading") << QStringLiteral("Label6") << text << QStringLiteral("操作结果:");
+    QTest::newRow("result, in double quotes")
+        << QStringLiteral("LBLST") << text
+        << QStringLiteral("    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.");
+    QTest::newRow("sent heading") << QStringLiteral("Label8") << text << QStringLiteral("已设置的号码:");
+    QTest::newRow("sent list empty") << QStringLiteral("LBLNO") << text << QString();
+    QTest::newRow("prompt") << QStringLiteral("Label1") << text << QStringLiteral("请输入号码（1－126）：");
+    QTest::newRow("number box empty") << QStringLiteral("Text1") << text << QString();
+    QTest::newRow("number box tooltip") << QStringLiteral("Text1") << QByteArray("toolTip") << QStringLiteral("1-126");
+    QTest::newRow("Recount") << QStringLiteral("CMDCLR") << text << QStringLiteral("重 新 计 数");
+    QTest::newRow("Confirm") << QStringLiteral("CMDSURE") << text << QStringLiteral("确 认 设 置");
+    QTest::newRow("COM1") << QStringLiteral("Command1") << text << QStringLiteral("打开COM1");
+    QTest::newRow("COM2") << QStringLiteral("Command2") << text << QStringLiteral("打开COM2");
+    QTest::newRow("instructions heading") << QStringLiteral("Label2") << text << QStringLiteral("* 操作说明 *");
+    QTest::newRow("instructions") << QStringLiteral("Label3") << text << instructions;
+}
+
+void TestMainWindow::startupTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, text);
+
+    Window window;
+    const QObject *object = control == window.form.objectName() ? &window.form : window.form.findChild<QObject *>(control);
+    QVERIFY2(object, qPrintable(control));
+    const QVariant shown = object->property(property.constData());
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown.toString(), text);
 }
 
 void TestMainWindow::keyboardWalksTheControlsInOrder()
