@@ -9,6 +9,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#ifdef UNDER_ADDRESS_SANITIZER
+// From the sanitizers' allocator_interface.h, which GCC does not install.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -18,8 +31,15 @@
 
 namespace {
 
-qint64 residentKiB()
+// What the program holds in memory: its resident memory, except under
+// AddressSanitizer, which keeps freed memory back for a while so that
+// resident memory grows by what was freed too; there its own count of the
+// heap in use is what the program holds.
+qint64 heldKiB()
 {
+#ifdef UNDER_ADDRESS_SANITIZER
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -28,6 +48,7 @@ qint64 residentKiB()
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+#endif
 }
 
 qint64 cpuMicroseconds()
@@ -253,7 +274,7 @@ void TestMSComm::floodDoesNotGrowMemory()
 
     const QByteArray chunk(64 * 1024, '\x55');
     const qint64 target = 16 * 1024 * 1024;
-    const qint64 before = residentKiB();
+    const qint64 before = heldKiB();
     const QDeadlineTimer deadline(10000);
     qint64 flooded = 0;
     while (flooded < target && !deadline.hasExpired()) {
@@ -261,7 +282,7 @@ void TestMSComm::floodDoesNotGrowMemory()
         QCoreApplication::processEvents();
     }
     QVERIFY2(flooded >= target, "the port kept taking what arrived");
-    const qint64 growth = residentKiB() - before;
+    const qint64 growth = heldKiB() - before;
     QVERIFY2(growth < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
     QVERIFY(port.comm.portOpen());
 }
