@@ -4,6 +4,9 @@ QByteArray buildAddressFrame(quint8 number)
 {
     using namespace AddressFrame;
     const auto address = static_cast<quint8>(number | AddressFlag);
-    const quint8 bytes[Size] = {LeadByte, address, FixedByte, checkByte(LeadByte, address, FixedByte)};
-    return QByteArray(reinterpret_cast<const char *>(bytes), Size);
+    QByteArray frame;
+    frame.reserve(Size);
+    for (const quint8 byte : {LeadByte, address, FixedByte, checkByte(LeadByte, address, FixedByte)})
+        frame.append(static_cast<char>(byte));
+    return frame;
 }

@@ -8,6 +8,7 @@
 class QuitOnSignals : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuitOnSignals)
 
 public:
     // Before any thread starts, so that every thread has them blocked.

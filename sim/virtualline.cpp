@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -47,8 +48,8 @@ bool VirtualLine::open()
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master < 0)
         return fail("posix_openpt");
-    char name[128] = {};
-    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+    std::array<char, 128> name{};
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name.data(), name.size()) != 0) {
         const int error = errno;
         ::close(master);
         return fail("pseudo-terminal", error);
@@ -56,17 +57,17 @@ bool VirtualLine::open()
     // Held open for as long as we run: while any descriptor of the device side
     // is open, the program may close and reopen its port without our side
     // seeing a hang-up.
-    const int device = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const int device = ::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (device < 0 || !setLine(device)) {
         const int error = errno;
         if (device >= 0)
             ::close(device);
         ::close(master);
-        return fail(name, error);
+        return fail(name.data(), error);
     }
     m_master = master;
     m_device = device;
-    m_devicePath = QString::fromLocal8Bit(name);
+    m_devicePath = QString::fromLocal8Bit(name.data());
     return true;
 }
 
@@ -81,10 +82,10 @@ void VirtualLine::readAvailable()
     // Up to a few reads at a time, so that a line that never stops talking
     // still leaves the event loop time for signals and the quiet timer.
     for (int reads = 0; reads < 16; ++reads) {
-        char buffer[4096];
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        std::array<char, 4096> buffer{};
+        const ssize_t n = ::read(m_master, buffer.data(), buffer.size());
         if (n > 0) {
-            Q_EMIT received(QByteArray(buffer, n));
+            Q_EMIT received(QByteArray(buffer.data(), n));
             continue;
         }
         if (n < 0 && errno == EINTR)

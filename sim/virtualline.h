@@ -13,6 +13,7 @@ class QSocketNotifier;
 class VirtualLine : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VirtualLine)
 
 public:
     explicit VirtualLine(QObject *parent = nullptr);

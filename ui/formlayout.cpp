@@ -30,6 +30,8 @@ QList<ControlLayout> controls()
     const FontChoice song14{Fonts::song, 14.25};
     const FontChoice songButton{Fonts::song, 10.5, true};
 
+    // One control to a line, as in a table.
+    // clang-format off
     return {
         {QStringLiteral("Label5"), status, K::Label, {0, 0, 97, 25}, Texts::statusHeading, Colours::heading, song14},
         {QStringLiteral("LBLCOM"), status, K::Label, {8, 24, 297, 17}, Texts::portNotOpen, Colours::portStatus, song12},
@@ -54,6 +56,7 @@ QList<ControlLayout> controls()
         {QStringLiteral("Label2"), instructions, K::Label, {24, 16, 145, 25}, Texts::instructionsHeading, Colours::instructionsHeading, {Fonts::lishu, 15}, TextFlow::Centred},
         {QStringLiteral("Label3"), instructions, K::Label, {16, 64, 161, 321}, Texts::instructions, Colours::normal, {Fonts::song, 10.5}},
     };
+    // clang-format on
 }
 
 LineLayout line()
