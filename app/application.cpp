@@ -32,9 +32,10 @@ void printError(const QString &text)
 int answerWithoutWindow(CommandLineOptions::Request request, int &argc, char **argv)
 {
     const QCoreApplication console(argc, argv);
-    const QString text = request == CommandLineOptions::Request::ShowHelp
-        ? commandLineHelp()
-        : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    const QString text =
+        request == CommandLineOptions::Request::ShowHelp
+            ? commandLineHelp()
+            : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
     std::fputs(qPrintable(text), stdout);
     return 0;
 }

@@ -50,9 +50,11 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStrin
         return options;
     }
     if (!p.parser.positionalArguments().isEmpty())
-        return CommandLineError{QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst())};
+        return CommandLineError{
+            QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst())};
 
-    for (const auto &[option, device] : {std::pair{&p.com1, &options.ports.com1}, std::pair{&p.com2, &options.ports.com2}}) {
+    for (const auto &[option, device] :
+         {std::pair{&p.com1, &options.ports.com1}, std::pair{&p.com2, &options.ports.com2}}) {
         if (!p.parser.isSet(*option))
             continue;
         *device = p.parser.value(*option).trimmed();

@@ -24,7 +24,7 @@ bool needsADesktopDisplay(const QString &platforms)
 QString missingDisplay(const QProcessEnvironment &environment)
 {
     const bool displaySet = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
-        || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+                            || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (displaySet || !needsADesktopDisplay(environment.value(QStringLiteral("QT_QPA_PLATFORM"))))
         return {};
     return QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)");

@@ -71,12 +71,12 @@ bool runConfirmBench(int sends, QTextStream &out)
     }
     QCoreApplication::processEvents();
 
-    out << "Confirm to line: " << sends << " clicks on CMDSURE (QTest::mouseClick), COM1 on "
-        << com1.slavePath() << ", number " << Number << "\n";
+    out << "Confirm to line: " << sends << " clicks on CMDSURE (QTest::mouseClick), COM1 on " << com1.slavePath()
+        << ", number " << Number << "\n";
     out << "  median  " << againstTarget(median(milliseconds), 0.5, QStringLiteral("ms")) << "\n";
     out << "  p99     " << againstTarget(percentile(milliseconds, 99), 2, QStringLiteral("ms")) << "\n";
     out << "  max     " << QString::number(percentile(milliseconds, 100), 'f', 3).rightJustified(8) << " ms\n";
-    out << "  frames  " << sends - wrongFrames << " of " << sends << " arrived as "
-        << expected.toHex(' ').toUpper() << "; message boxes opened: " << boxes.boxes.size() << "\n";
+    out << "  frames  " << sends - wrongFrames << " of " << sends << " arrived as " << expected.toHex(' ').toUpper()
+        << "; message boxes opened: " << boxes.boxes.size() << "\n";
     return wrongFrames == 0 && boxes.boxes.isEmpty();
 }

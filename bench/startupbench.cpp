@@ -54,8 +54,7 @@ std::optional<Shown> startProbe(const Samples &samples, QTextStream &out)
         out << samples.program << " did not report its window: " << probe.readAllStandardError() << "\n";
         return std::nullopt;
     }
-    return Shown{static_cast<double>(words[1].toLongLong() - started) / 1e6, words[2].toDouble(),
-                 words[3].toDouble()};
+    return Shown{static_cast<double>(words[1].toLongLong() - started) / 1e6, words[2].toDouble(), words[3].toDouble()};
 }
 
 bool sample(Samples &samples, QTextStream &out)
@@ -104,7 +103,9 @@ bool runStartupBench(int runs, QTextStream &out)
 
     out << "Start-up: process start to window shown, and memory then; platform " << QGuiApplication::platformName()
         << ", " << runs << " runs each, in turn, medians\n";
-    out << "  " << QString().leftJustified(26) << "    time" << "     VmRSS" << "   private (RssAnon)\n";
+    out << "  " << QString().leftJustified(26) << "    time"
+        << "     VmRSS"
+        << "   private (RssAnon)\n";
     for (const Samples *s : all) {
         out << "  " << s->name.leftJustified(26) << QString::number(median(s->milliseconds), 'f', 1).rightJustified(6)
             << " ms" << QString::number(median(s->residentKilobytes), 'f', 0).rightJustified(7) << " kB"

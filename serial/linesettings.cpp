@@ -35,18 +35,25 @@ std::optional<QSerialPort::Parity> parseParity(QStringView field)
 
 std::optional<QSerialPort::DataBits> parseDataBits(QStringView field)
 {
-    if (field == u"5") return QSerialPort::Data5;
-    if (field == u"6") return QSerialPort::Data6;
-    if (field == u"7") return QSerialPort::Data7;
-    if (field == u"8") return QSerialPort::Data8;
+    if (field == u"5")
+        return QSerialPort::Data5;
+    if (field == u"6")
+        return QSerialPort::Data6;
+    if (field == u"7")
+        return QSerialPort::Data7;
+    if (field == u"8")
+        return QSerialPort::Data8;
     return std::nullopt;
 }
 
 std::optional<QSerialPort::StopBits> parseStopBits(QStringView field)
 {
-    if (field == u"1") return QSerialPort::OneStop;
-    if (field == u"1.5") return QSerialPort::OneAndHalfStop;
-    if (field == u"2") return QSerialPort::TwoStop;
+    if (field == u"1")
+        return QSerialPort::OneStop;
+    if (field == u"1.5")
+        return QSerialPort::OneAndHalfStop;
+    if (field == u"2")
+        return QSerialPort::TwoStop;
     return std::nullopt;
 }
 

@@ -14,8 +14,8 @@ struct LineSettings {
 
     friend bool operator==(const LineSettings &a, const LineSettings &b)
     {
-        return a.baudRate == b.baudRate && a.parity == b.parity && a.dataBits == b.dataBits
-            && a.stopBits == b.stopBits && a.flowControl == b.flowControl;
+        return a.baudRate == b.baudRate && a.parity == b.parity && a.dataBits == b.dataBits && a.stopBits == b.stopBits
+               && a.flowControl == b.flowControl;
     }
 };
 

@@ -9,8 +9,8 @@ PortFailure PortFailure::from(const QString &device, QSerialPort::SerialPortErro
     // Qt reports a device held by another program as a permission error too;
     // only a device this user cannot read and write is a matter of group.
     const QFileInfo info(device);
-    failure.accessDenied = error == QSerialPort::PermissionError && info.exists()
-        && !(info.isReadable() && info.isWritable());
+    failure.accessDenied =
+        error == QSerialPort::PermissionError && info.exists() && !(info.isReadable() && info.isWritable());
 #else
     Q_UNUSED(error)
 #endif

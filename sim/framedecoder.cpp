@@ -17,12 +17,9 @@ namespace {
 bool continues(const QByteArray &started, quint8 byte)
 {
     switch (started.size()) {
-    case 1:
-        return byte & AddressFlag;
-    case 2:
-        return byte == FixedByte;
-    default:
-        return byte == checkByte(quint8(started[0]), quint8(started[1]), quint8(started[2]));
+    case 1: return byte & AddressFlag;
+    case 2: return byte == FixedByte;
+    default: return byte == checkByte(quint8(started[0]), quint8(started[1]), quint8(started[2]));
     }
 }
 

@@ -20,10 +20,8 @@ QString verdict(const Decoded &decoded)
         const auto addressByte = quint8(decoded.bytes.at(1));
         return QStringLiteral("address %1  %2").arg(decoded.address()).arg(lamps(addressByte));
     }
-    case Kind::Noise:
-        return QStringLiteral("invalid: noise");
-    case Kind::CutFrame:
-        return QStringLiteral("invalid: cut frame");
+    case Kind::Noise: return QStringLiteral("invalid: noise");
+    case Kind::CutFrame: return QStringLiteral("invalid: cut frame");
     case Kind::WrongCheck: {
         const QByteArray &b = decoded.bytes;
         const quint8 expected = AddressFrame::checkByte(quint8(b[0]), quint8(b[1]), quint8(b[2]));

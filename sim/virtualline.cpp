@@ -20,8 +20,7 @@ bool setLine(int device)
     cfmakeraw(&line);
     line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     line.c_cflag |= CS8 | CLOCAL | CREAD;
-    return cfsetispeed(&line, B4800) == 0 && cfsetospeed(&line, B4800) == 0
-        && tcsetattr(device, TCSANOW, &line) == 0;
+    return cfsetispeed(&line, B4800) == 0 && cfsetospeed(&line, B4800) == 0 && tcsetattr(device, TCSANOW, &line) == 0;
 }
 
 } // namespace

@@ -27,8 +27,8 @@ void ColourButton::paintEvent(QPaintEvent *)
     const int bevel = 2;
     const int shift = sunken ? 1 : 0;
     const QRect label = rect().adjusted(bevel, bevel, -bevel, -bevel).translated(shift, shift);
-    style()->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                          text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

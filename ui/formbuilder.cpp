@@ -40,8 +40,7 @@ QWidget *makeControl(const ControlLayout &layout, QWidget *panel)
         box->setToolTip(layout.toolTip);
         return box;
     }
-    case ControlKind::Button:
-        return new QPushButton(layout.text, panel);
+    case ControlKind::Button: return new QPushButton(layout.text, panel);
     case ControlKind::ColourButton: {
         auto *button = new ColourButton(panel);
         button->setText(layout.text);
@@ -88,8 +87,8 @@ FormControls buildForm(QWidget &form)
 
     const LineLayout line = FormLayout::line();
     QWidget *linePanel = panels.value(line.panel);
-    auto *andLine = new AndLine(line.line.translated(linePanel->contentsRect().topLeft()), line.width,
-                                line.colour, linePanel);
+    auto *andLine =
+        new AndLine(line.line.translated(linePanel->contentsRect().topLeft()), line.width, line.colour, linePanel);
     andLine->setObjectName(line.name);
 
     const QStringList order = FormLayout::tabOrder();

@@ -66,8 +66,8 @@ LineLayout line()
 
 QStringList tabOrder()
 {
-    return {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Text1"),
-            QStringLiteral("CMDSURE"), QStringLiteral("CMDCLR")};
+    return {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Text1"), QStringLiteral("CMDSURE"),
+            QStringLiteral("CMDCLR")};
 }
 
 } // namespace FormLayout

@@ -45,9 +45,9 @@ struct PanelLayout {
 enum class ControlKind { Label, NumberBox, Button, ColourButton };
 
 enum class TextFlow {
-    Wrapped,  // left-aligned, wrapped at the control's width
-    Centred,  // centred, and wrapped where it is a label
-    OneLine,  // left-aligned on one line, cut at the edge
+    Wrapped, // left-aligned, wrapped at the control's width
+    Centred, // centred, and wrapped where it is a label
+    OneLine, // left-aligned on one line, cut at the edge
 };
 
 struct ControlLayout {

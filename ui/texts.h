@@ -17,7 +17,8 @@ inline const QString numberTip = QStringLiteral("1-126");
 inline const QString recount = QStringLiteral("重 新 计 数");
 inline const QString confirm = QStringLiteral("确 认 设 置");
 inline const QString instructionsHeading = QStringLiteral("* 操作说明 *");
-inline const QString instructions = QStringLiteral("\u3000\u3000将要设置的音箱的通信端口与控制主机的通信输出口相连（A接A，B接B）。\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000开启音箱，使其处于遥控关机状态(即音箱只亮红灯)。\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000在软件中选好与主机相连的串行口（COM1或COM2），并打开串口。\u3000\u3000输入号码，单击确定。则发送号码数据。由于本软件是单向通信，所以请注意观看音箱，或出现号码指示（音箱的指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。\u3000\u3000\u3000\u3000每个音箱号码可以重新设置。");
+inline const QString instructions = QStringLiteral(
+    "\u3000\u3000将要设置的音箱的通信端口与控制主机的通信输出口相连（A接A，B接B）。\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000开启音箱，使其处于遥控关机状态(即音箱只亮红灯)。\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000在软件中选好与主机相连的串行口（COM1或COM2），并打开串口。\u3000\u3000输入号码，单击确定。则发送号码数据。由于本软件是单向通信，所以请注意观看音箱，或出现号码指示（音箱的指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。\u3000\u3000\u3000\u3000每个音箱号码可以重新设置。");
 
 // Port status line
 inline const QString portNotOpen = QStringLiteral("串行口没有打开,还不能对音箱进行操作.");
@@ -29,19 +30,24 @@ inline const QString closeCom1 = QStringLiteral("关闭COM1");
 inline const QString closeCom2 = QStringLiteral("关闭COM2");
 
 // Operation result line
-inline const QString resultInitial = QStringLiteral("    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.");
-inline const QString notYetSent = QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.");
+inline const QString resultInitial =
+    QStringLiteral("    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.");
+inline const QString notYetSent =
+    QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.");
 inline const QString sent = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
-inline const QString sentDuplicate = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。注意，此音箱号码可能与前面音箱有重复!!!!!");
+inline const QString sentDuplicate = QStringLiteral(
+    "    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。注意，此音箱号码可能与前面音箱有重复!!!!!");
 inline const QString sendFailed = QStringLiteral("    数据发送失败，此音箱的号码没有被设置。");
 
 // Warning boxes
 inline const QString warningTitle = QStringLiteral("警告");
 inline const QString systemTitle = QStringLiteral("系统信息");
 inline const QString portUnavailable = QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!");
-inline const QString joinDialout = QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+inline const QString joinDialout =
+    QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
 inline const QString portNotOpenWarning = QStringLiteral("串口还未打开！！请先打开串口，再进行数据发送！");
 inline const QString invalidNumber = QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!");
-inline const QString sendFailedWarning = QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！");
+inline const QString sendFailedWarning =
+    QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！");
 inline const QString portLostWarning = QStringLiteral("串口已断开！请检查连接后重新打开串口。");
 } // namespace Texts

@@ -50,9 +50,9 @@ void TestCommandLine::parse_data()
                                  << Request::Run << QStringLiteral("/dev/ttyUSB0") << none << none;
     QTest::newRow("COM2 device after =") << QStringList{QStringLiteral("--com2=/dev/ttyUSB1")} << Request::Run << none
                                          << QStringLiteral("/dev/ttyUSB1") << none;
-    QTest::newRow("both, blanks trimmed")
-        << QStringList{QStringLiteral("--com2"), QStringLiteral(" COM4 "), QStringLiteral("--com1"), QStringLiteral("COM3")}
-        << Request::Run << QStringLiteral("COM3") << QStringLiteral("COM4") << none;
+    QTest::newRow("both, blanks trimmed") << QStringList{QStringLiteral("--com2"), QStringLiteral(" COM4 "),
+                                                         QStringLiteral("--com1"), QStringLiteral("COM3")}
+                                          << Request::Run << QStringLiteral("COM3") << QStringLiteral("COM4") << none;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << Request::ShowHelp << none << none << none;
     QTest::newRow("--help after a device")
         << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("--help")}
@@ -63,8 +63,8 @@ void TestCommandLine::parse_data()
 
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--com3"), QStringLiteral("x")} << Request::Run
                                          << none << none << QStringLiteral("com3");
-    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-x")} << Request::Run << none << none
-                                          << QStringLiteral("'x'");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-x")} << Request::Run << none << none << QStringLiteral("'x'");
     QTest::newRow("Qt's own -platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
                                         << Request::Run << none << none << QStringLiteral("'platform'");
     QTest::newRow("device missing") << QStringList{QStringLiteral("--com1")} << Request::Run << none << none
@@ -76,8 +76,8 @@ void TestCommandLine::parse_data()
     QTest::newRow("stray after a device")
         << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("COM2")} << Request::Run
         << none << none << QStringLiteral("'COM2'");
-    QTest::newRow("value given to --version") << QStringList{QStringLiteral("--version=2")} << Request::Run << none
-                                              << none << QStringLiteral("--version");
+    QTest::newRow("value given to --version")
+        << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
 }
 
 void TestCommandLine::parse()
@@ -106,8 +106,8 @@ void TestCommandLine::parse()
 
 void TestCommandLine::devicesNotGivenAreTheSystemsOwn()
 {
-    const auto parsed = parseCommandLine(
-        {QStringLiteral("speaker-address"), QStringLiteral("--com2"), QStringLiteral("/dev/ttyUSB1")});
+    const auto parsed =
+        parseCommandLine({QStringLiteral("speaker-address"), QStringLiteral("--com2"), QStringLiteral("/dev/ttyUSB1")});
     const PortMap ports = std::get<CommandLineOptions>(parsed).ports.orSystemDefault();
 #ifdef Q_OS_WIN
     QCOMPARE(ports.com1, QStringLiteral("COM1"));
@@ -142,8 +142,8 @@ void TestCommandLine::display()
     QFETCH(bool, missing);
 
     const QString verdict = missingDisplay(environmentOf(environment));
-    QCOMPARE(verdict, missing ? QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)")
-                              : QString());
+    QCOMPARE(verdict,
+             missing ? QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)") : QString());
 }
 
 // The program itself, started with nothing in its environment but what the
@@ -160,25 +160,24 @@ void TestCommandLine::exitStatus_data()
     const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     const QStringList x11{QStringLiteral("DISPLAY=:99")};
     const QString none;
-    QTest::newRow("help without a display") << QStringList{QStringLiteral("--help")} << noDisplay << 0
-                                            << QStringLiteral("--com1 <device>") << none;
+    QTest::newRow("help without a display")
+        << QStringList{QStringLiteral("--help")} << noDisplay << 0 << QStringLiteral("--com1 <device>") << none;
     QTest::newRow("version without a display")
         << QStringList{QStringLiteral("-v")} << noDisplay << 0
         << QStringLiteral("speaker-address " SPEAKER_ADDRESS_VERSION "\n") << none;
-    QTest::newRow("unknown option without a display") << QStringList{QStringLiteral("--bogus")} << noDisplay << 2
-                                                      << none << QStringLiteral("'bogus'");
-    QTest::newRow("unknown option offscreen") << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none
-                                              << QStringLiteral("'bogus'");
-    QTest::newRow("stray argument on X11") << QStringList{QStringLiteral("COM2")} << x11 << 2 << none
-                                           << QStringLiteral("'COM2'");
+    QTest::newRow("unknown option without a display")
+        << QStringList{QStringLiteral("--bogus")} << noDisplay << 2 << none << QStringLiteral("'bogus'");
+    QTest::newRow("unknown option offscreen")
+        << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none << QStringLiteral("'bogus'");
+    QTest::newRow("stray argument on X11")
+        << QStringList{QStringLiteral("COM2")} << x11 << 2 << none << QStringLiteral("'COM2'");
     QTest::newRow("empty device offscreen") << QStringList{QStringLiteral("--com1="), QStringLiteral("--com2=x")}
                                             << offscreen << 2 << none << QStringLiteral("--com1 needs a device");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     const QString noDisplayError = QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)");
     QTest::newRow("no display") << QStringList() << noDisplay << 1 << none << noDisplayError;
-    QTest::newRow("no display, a device given")
-        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")} << noDisplay << 1 << none
-        << noDisplayError;
+    QTest::newRow("no display, a device given") << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")}
+                                                << noDisplay << 1 << none << noDisplayError;
     QTest::newRow("X11 asked for without a display")
         << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << 1 << none << noDisplayError;
 #endif

@@ -37,8 +37,8 @@ void TestSentList::duplicate_data()
     QTest::newRow("repeat further back") << QList<int>{12, 5, 7} << 12 << true << QStringLiteral(" 12 5 7 12");
     QTest::newRow("other number") << QList<int>{12, 5} << 6 << false << QStringLiteral(" 12 5 6");
     QTest::newRow("sent before a recount") << QList<int>{12, -1} << 12 << false << QStringLiteral(" 12");
-    QTest::newRow("recount, then repeat in new batch") << QList<int>{12, -1, 12} << 12 << true
-                                                        << QStringLiteral(" 12 12");
+    QTest::newRow("recount, then repeat in new batch")
+        << QList<int>{12, -1, 12} << 12 << true << QStringLiteral(" 12 12");
 }
 
 void TestSentList::duplicate()

@@ -27,11 +27,11 @@ void TestLineSettings::parse_data()
                                             << QSerialPort::Data7 << QSerialPort::TwoStop;
     QTest::newRow("odd, 5, one and a half") << QStringLiteral("1200,o,5,1.5") << 1200 << QSerialPort::OddParity
                                             << QSerialPort::Data5 << QSerialPort::OneAndHalfStop;
-    QTest::newRow("mark") << QStringLiteral("115200,m,6,1") << 115200 << QSerialPort::MarkParity
-                          << QSerialPort::Data6 << QSerialPort::OneStop;
-    QTest::newRow("space, blanks around fields") << QStringLiteral(" 300 , s , 8 , 1 ") << 300
-                                                 << QSerialPort::SpaceParity << QSerialPort::Data8
-                                                 << QSerialPort::OneStop;
+    QTest::newRow("mark") << QStringLiteral("115200,m,6,1") << 115200 << QSerialPort::MarkParity << QSerialPort::Data6
+                          << QSerialPort::OneStop;
+    QTest::newRow("space, blanks around fields")
+        << QStringLiteral(" 300 , s , 8 , 1 ") << 300 << QSerialPort::SpaceParity << QSerialPort::Data8
+        << QSerialPort::OneStop;
 }
 
 void TestLineSettings::parse()

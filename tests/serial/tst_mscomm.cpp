@@ -56,7 +56,7 @@ qint64 cpuMicroseconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
-        + usage.ru_stime.tv_usec;
+           + usage.ru_stime.tv_usec;
 }
 
 // A port on a pseudo-terminal, mapped to COM1 and opened at 4800 8N1.
@@ -152,8 +152,8 @@ void TestMSComm::opensWithLineSettings_data()
 
     QTest::newRow("4800 8N1") << QStringLiteral("4800,n,8,1") << 4800 << QSerialPort::NoParity << QSerialPort::Data8
                               << QSerialPort::OneStop << speed_t(B4800);
-    QTest::newRow("9600 7E2") << QStringLiteral("9600,e,7,2") << 9600 << QSerialPort::EvenParity
-                              << QSerialPort::Data7 << QSerialPort::TwoStop << speed_t(B9600);
+    QTest::newRow("9600 7E2") << QStringLiteral("9600,e,7,2") << 9600 << QSerialPort::EvenParity << QSerialPort::Data7
+                              << QSerialPort::TwoStop << speed_t(B9600);
     QTest::newRow("1200 5O1") << QStringLiteral("1200,o,5,1") << 1200 << QSerialPort::OddParity << QSerialPort::Data5
                               << QSerialPort::OneStop << speed_t(B1200);
 }
@@ -264,7 +264,8 @@ void TestMSComm::deniedDeviceAsksToJoinDialout()
     QCOMPARE(report.size(), 3);
     QCOMPARE(report[0], QStringLiteral("access denied"));
     QVERIFY2(report[1].startsWith(pty.slavePath() + QStringLiteral(": ")), qPrintable(report[1]));
-    QCOMPARE(report[2], QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
+    QCOMPARE(report[2],
+             QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
 }
 
 void TestMSComm::floodDoesNotGrowMemory()

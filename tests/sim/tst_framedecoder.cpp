@@ -34,14 +34,10 @@ QString describe(const Decoded &decoded)
 {
     const QString bytes = QString::fromLatin1(decoded.bytes.toHex());
     switch (decoded.kind) {
-    case Decoded::Kind::Frame:
-        return QStringLiteral("address %1 %2").arg(decoded.address()).arg(bytes);
-    case Decoded::Kind::Noise:
-        return QStringLiteral("noise ") + bytes;
-    case Decoded::Kind::CutFrame:
-        return QStringLiteral("cut ") + bytes;
-    case Decoded::Kind::WrongCheck:
-        return QStringLiteral("check ") + bytes;
+    case Decoded::Kind::Frame: return QStringLiteral("address %1 %2").arg(decoded.address()).arg(bytes);
+    case Decoded::Kind::Noise: return QStringLiteral("noise ") + bytes;
+    case Decoded::Kind::CutFrame: return QStringLiteral("cut ") + bytes;
+    case Decoded::Kind::WrongCheck: return QStringLiteral("check ") + bytes;
     }
     return {};
 }
@@ -75,15 +71,15 @@ void TestFrameDecoder::decodes_data()
     const QString twelve = QStringLiteral("address 12 7f8caa59");
     QTest::newRow("nothing") << QByteArray() << QStringList();
     QTest::newRow("clean frame") << frame(12) << QStringList{twelve};
-    QTest::newRow("frames back to back")
-        << frame(1) + frame(12) + frame(127)
-        << QStringList{QStringLiteral("address 1 7f81aa54"), twelve, QStringLiteral("address 127 7fffaa2a")};
+    QTest::newRow("frames back to back") << frame(1) + frame(12) + frame(127)
+                                         << QStringList{QStringLiteral("address 1 7f81aa54"), twelve,
+                                                        QStringLiteral("address 127 7fffaa2a")};
     QTest::newRow("address 0 is still a frame") << frame(0) << QStringList{QStringLiteral("address 0 7f80aa55")};
-    QTest::newRow("42 ends in a lead byte") << frame(42) + frame(12)
-                                            << QStringList{QStringLiteral("address 42 7faaaa7f"), twelve};
+    QTest::newRow("42 ends in a lead byte")
+        << frame(42) + frame(12) << QStringList{QStringLiteral("address 42 7faaaa7f"), twelve};
     QTest::newRow("noise before") << hex("0102ff") + frame(12) << QStringList{QStringLiteral("noise 0102ff"), twelve};
-    QTest::newRow("noise between")
-        << frame(12) + hex("aa59") + frame(12) << QStringList{twelve, QStringLiteral("noise aa59"), twelve};
+    QTest::newRow("noise between") << frame(12) + hex("aa59") + frame(12)
+                                   << QStringList{twelve, QStringLiteral("noise aa59"), twelve};
     QTest::newRow("noise after, once the line is quiet")
         << frame(12) + hex("00") << QStringList{twelve, QStringLiteral("noise 00")};
     QTest::newRow("long noise in stretches of 16")
@@ -91,7 +87,8 @@ void TestFrameDecoder::decodes_data()
         << QStringList{QStringLiteral("noise ") + QString(32, QLatin1Char('5')),
                        QStringLiteral("noise ") + QString(32, QLatin1Char('5')),
                        QStringLiteral("noise ") + QString(16, QLatin1Char('5')), twelve};
-    QTest::newRow("lead byte alone, then a frame") << hex("7f") + frame(12) << QStringList{QStringLiteral("cut 7f"), twelve};
+    QTest::newRow("lead byte alone, then a frame")
+        << hex("7f") + frame(12) << QStringList{QStringLiteral("cut 7f"), twelve};
     QTest::newRow("cut after the address byte")
         << hex("7f8c") + frame(12) << QStringList{QStringLiteral("cut 7f8c"), twelve};
     QTest::newRow("cut after the fixed byte")
@@ -100,16 +97,16 @@ void TestFrameDecoder::decodes_data()
         << frame(12) + hex("7f8caa") << QStringList{twelve, QStringLiteral("cut 7f8caa")};
     QTest::newRow("address byte without its flag")
         << hex("7f0caa59") + frame(12) << QStringList{QStringLiteral("cut 7f"), QStringLiteral("noise 0caa59"), twelve};
-    QTest::newRow("wrong fixed byte")
-        << hex("7f8cab59") + frame(12) << QStringList{QStringLiteral("cut 7f8c"), QStringLiteral("noise ab59"), twelve};
-    QTest::newRow("wrong check byte")
-        << hex("7f8caa58") + frame(12) << QStringList{QStringLiteral("check 7f8caa58"), twelve};
+    QTest::newRow("wrong fixed byte") << hex("7f8cab59") + frame(12)
+                                      << QStringList{QStringLiteral("cut 7f8c"), QStringLiteral("noise ab59"), twelve};
+    QTest::newRow("wrong check byte") << hex("7f8caa58") + frame(12)
+                                      << QStringList{QStringLiteral("check 7f8caa58"), twelve};
     QTest::newRow("lead byte in place of the check byte starts the next frame")
         << hex("7f8caa") + frame(1) << QStringList{QStringLiteral("cut 7f8caa"), QStringLiteral("address 1 7f81aa54")};
     QTest::newRow("lead bytes inside noise")
         << hex("017f027f7f") + frame(12)
         << QStringList{QStringLiteral("noise 01"), QStringLiteral("cut 7f"), QStringLiteral("noise 02"),
-                       QStringLiteral("cut 7f"), QStringLiteral("cut 7f"), twelve};
+                       QStringLiteral("cut 7f"),   QStringLiteral("cut 7f"), twelve};
 }
 
 void TestFrameDecoder::decodes()
@@ -154,11 +151,8 @@ QByteArray noise(QRandomGenerator &random)
             for (int n = random.bounded(1, 40); n > 0; --n)
                 bytes += char(random.bounded(256));
             break;
-        case 1:
-            bytes += whole.left(random.bounded(1, AddressFrame::Size));
-            break;
-        default:
-            bytes += whole.left(AddressFrame::Size - 1) + char(whole.back() ^ random.bounded(1, 256));
+        case 1: bytes += whole.left(random.bounded(1, AddressFrame::Size)); break;
+        default: bytes += whole.left(AddressFrame::Size - 1) + char(whole.back() ^ random.bounded(1, 256));
         }
     }
     // Noise ending in 7F AA AA would make the next lead byte the check byte of
@@ -175,20 +169,19 @@ QString malformed(const Decoded &decoded)
     const QByteArray &b = decoded.bytes;
     using namespace AddressFrame;
     switch (decoded.kind) {
-    case Decoded::Kind::Frame:
-        return b == frame(decoded.address()) ? QString() : QStringLiteral("not a frame");
+    case Decoded::Kind::Frame: return b == frame(decoded.address()) ? QString() : QStringLiteral("not a frame");
     case Decoded::Kind::Noise:
         return b.isEmpty() || b.size() > FrameDecoder::MaxNoiseRun || b.contains(char(LeadByte))
-            ? QStringLiteral("noise holds a lead byte or is out of size")
-            : QString();
+                   ? QStringLiteral("noise holds a lead byte or is out of size")
+                   : QString();
     case Decoded::Kind::CutFrame:
         return b.size() >= 1 && b.size() < Size && frame(b.size() > 1 ? decoded.address() : 0).startsWith(b)
-            ? QString()
-            : QStringLiteral("not the start of a frame");
+                   ? QString()
+                   : QStringLiteral("not the start of a frame");
     case Decoded::Kind::WrongCheck:
         return b.size() == Size && b.left(3) == frame(decoded.address()).left(3) && b != frame(decoded.address())
-            ? QString()
-            : QStringLiteral("not a frame with a wrong check byte");
+                   ? QString()
+                   : QStringLiteral("not a frame with a wrong check byte");
     }
     return QStringLiteral("unknown kind");
 }
@@ -230,7 +223,8 @@ void TestFrameDecoder::findsEveryFrameInRandomNoise()
         QList<qsizetype> foundAt;
         for (const Decoded &d : std::as_const(decoded)) {
             const QString wrong = malformed(d);
-            QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(": ") + describe(d) + QStringLiteral(" in ") + context));
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(wrong + QStringLiteral(": ") + describe(d) + QStringLiteral(" in ") + context));
             if (d.kind == Decoded::Kind::Frame)
                 foundAt << reported.size();
             reported += d.bytes;

@@ -19,12 +19,12 @@ void TestLineReport::line_data()
     QTest::addColumn<QString>("expected");
 
     const int frame = int(Decoded::Kind::Frame);
-    QTest::newRow("12, the flag lamp first") << frame << buildAddressFrame(12)
-                                              << QStringLiteral("7F 8C AA 59  address 12  ●○○○●●○○");
+    QTest::newRow("12, the flag lamp first")
+        << frame << buildAddressFrame(12) << QStringLiteral("7F 8C AA 59  address 12  ●○○○●●○○");
     QTest::newRow("1, lowest bit last") << frame << buildAddressFrame(1)
                                         << QStringLiteral("7F 81 AA 54  address 1  ●○○○○○○●");
-    QTest::newRow("64, highest address bit second") << frame << buildAddressFrame(64)
-                                                    << QStringLiteral("7F C0 AA 15  address 64  ●●○○○○○○");
+    QTest::newRow("64, highest address bit second")
+        << frame << buildAddressFrame(64) << QStringLiteral("7F C0 AA 15  address 64  ●●○○○○○○");
     QTest::newRow("127, all lit") << frame << buildAddressFrame(127)
                                   << QStringLiteral("7F FF AA 2A  address 127  ●●●●●●●●");
     QTest::newRow("noise, padded to a frame's width")

@@ -73,8 +73,8 @@ void TestConfirm::sendsTheTypedNumber_data()
     QTest::newRow("1, Enter") << QStringLiteral("1") << true << QByteArray::fromHex("7F81AA54") << QStringLiteral(" 1");
     QTest::newRow("127, clicked") << QStringLiteral("127") << false << QByteArray::fromHex("7FFFAA2A")
                                   << QStringLiteral(" 127");
-    QTest::newRow("full-width 126, Enter") << QStringLiteral("１２６") << true << QByteArray::fromHex("7FFEAA2B")
-                                           << QStringLiteral(" 126");
+    QTest::newRow("full-width 126, Enter")
+        << QStringLiteral("１２６") << true << QByteArray::fromHex("7FFEAA2B") << QStringLiteral(" 126");
 }
 
 void TestConfirm::sendsTheTypedNumber()
@@ -201,7 +201,8 @@ void TestConfirm::rejectedNumberIsNotSent()
 
     confirm(window);
     QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
     QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 5"));
     QCOMPARE(window.form.sentNumbers().count(), qint16(1));
@@ -218,7 +219,8 @@ void TestConfirm::nothingIsSentBeforeANumberIsTyped()
     confirm(window);
 
     QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
     QCOMPARE(window.label("LBLNO")->text(), QString());
     QCOMPARE(window.form.sentNumbers().count(), qint16(0));

@@ -1,7 +1,7 @@
 #include "window.h"
 
-#include <QFrame>
 #include <QFontInfo>
+#include <QFrame>
 #include <QRawFont>
 
 class TestMainWindow : public QObject
@@ -39,12 +39,15 @@ void TestMainWindow::startupTexts_data()
 
     const QByteArray text = "text";
     const QString ideographicSpace(1, QChar(0x3000));
-    const QString instructions = ideographicSpace.repeated(2)
-        + QStringLiteral("将要设置的音箱的通信端口与控制主机的通信输出口相连（A接A，B接B）。") + ideographicSpace.repeated(10)
-        + QStringLiteral("开启音箱，使其处于遥控关机状态(即音箱只亮红灯)。") + ideographicSpace.repeated(10)
-        + QStringLiteral("在软件中选好与主机相连的串行口（COM1或COM2），并打开串口。") + ideographicSpace.repeated(2)
-        + QStringLiteral("输入号码，单击确定。则发送号码数据。由于本软件是单向通信，所以请注意观看音箱，或出现号码指示（音箱的"
-                         "指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。")
+    const QString instructions =
+        ideographicSpace.repeated(2)
+        + QStringLiteral("将要设置的音箱的通信端口与控制主机的通信输出口相连（A接A，B接B）。")
+        + ideographicSpace.repeated(10) + QStringLiteral("开启音箱，使其处于遥控关机状态(即音箱只亮红灯)。")
+        + ideographicSpace.repeated(10) + QStringLiteral("在软件中选好与主机相连的串行口（COM1或COM2），并打开串口。")
+        + ideographicSpace.repeated(2)
+        + QStringLiteral(
+            "输入号码，单击确定。则发送号码数据。由于本软件是单向通信，所以请注意观看音箱，或出现号码指示（音箱的"
+            "指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。")
         + ideographicSpace.repeated(4) + QStringLiteral("每个音箱号码可以重新设置。");
 
     QTest::newRow("window caption") << QStringLiteral("Form1") << QByteArray("windowTitle")
@@ -76,7 +79,8 @@ void TestMainWindow::startupTexts()
     QFETCH(QString, text);
 
     Window window;
-    const QObject *object = control == window.form.objectName() ? &window.form : window.form.findChild<QObject *>(control);
+    const QObject *object =
+        control == window.form.objectName() ? &window.form : window.form.findChild<QObject *>(control);
     QVERIFY2(object, qPrintable(control));
     const QVariant shown = object->property(property.constData());
     QVERIFY(shown.isValid());
@@ -100,8 +104,8 @@ void TestMainWindow::keyboardWalksTheControlsInOrder()
 void TestMainWindow::chineseTextsHaveFontsThatDrawThem()
 {
     Window window;
-    const char *const names[] = {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label1", "CMDCLR",
-                                 "CMDSURE", "Command1", "Command2", "Label2", "Label3"};
+    const char *const names[] = {"Label5", "LBLCOM",  "Label6",   "LBLST",    "Label8", "Label1",
+                                 "CMDCLR", "CMDSURE", "Command1", "Command2", "Label2", "Label3"};
     for (const char *name : names) {
         const QWidget *widget = window.get(name);
         const QString requested = widget->font().family();

@@ -46,7 +46,8 @@ void TestNumberBox::typing()
     QCOMPARE(window.form.speakerNumber(), qint16(number));
     QCOMPARE(answerer.boxes.size(), warnings);
     for (const MessageBoxAnswerer::Box &box : answerer.boxes)
-        verifyWarning(box, QStringLiteral("系统信息"), QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
+        verifyWarning(box, QStringLiteral("系统信息"),
+                      QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.label("LBLST")->text(),
              QStringLiteral("  新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码."));
     QCOMPARE(window.resultColour(), QColor(0x00, 0x00, 0xFF));

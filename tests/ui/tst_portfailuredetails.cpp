@@ -18,14 +18,15 @@ void TestPortFailureDetails::details_data()
     QTest::addColumn<bool>("accessDenied");
     QTest::addColumn<QStringList>("lines");
 
-    const QString join = QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+    const QString join =
+        QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
     QTest::newRow("absent") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("No such file or directory") << false
                             << QStringList{QStringLiteral("/dev/ttyUSB0: No such file or directory")};
     QTest::newRow("busy") << QStringLiteral("COM2") << QStringLiteral("Access is denied.") << false
                           << QStringList{QStringLiteral("COM2: Access is denied.")};
-    QTest::newRow("not in the dialout group") << QStringLiteral("/dev/ttyS0") << QStringLiteral("Permission denied")
-                                              << true
-                                              << QStringList{QStringLiteral("/dev/ttyS0: Permission denied"), join};
+    QTest::newRow("not in the dialout group")
+        << QStringLiteral("/dev/ttyS0") << QStringLiteral("Permission denied") << true
+        << QStringList{QStringLiteral("/dev/ttyS0: Permission denied"), join};
 }
 
 void TestPortFailureDetails::details()

@@ -97,7 +97,8 @@ void TestPortSelection::unavailablePortWarns()
 
     QCOMPARE(answerer.boxes.size(), 1);
     const MessageBoxAnswerer::Box box = answerer.boxes.first();
-    verifyWarning(box, QStringLiteral("系统信息"), QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
+    verifyWarning(box, QStringLiteral("系统信息"),
+                  QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
     QVERIFY2(box.informativeText.startsWith(device + QStringLiteral(": ")), qPrintable(box.informativeText));
     window.verifyPortsClosed();
 }

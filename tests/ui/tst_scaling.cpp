@@ -46,8 +46,8 @@ void TestScaling::windowScalesAsAWhole()
 void TestScaling::textsFit_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label2", "Label3", "Label1",
-                             "CMDCLR", "CMDSURE", "Command1", "Command2"})
+    for (const char *name : {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label2", "Label3", "Label1", "CMDCLR",
+                             "CMDSURE", "Command1", "Command2"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

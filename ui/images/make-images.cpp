@@ -153,10 +153,9 @@ int main(int argc, char *argv[])
     }
 
     const QImage small = icon(32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    const bool ok = save(texture(), dir, QStringLiteral("texture.jpg"), 88)
-        && save(small, dir, QStringLiteral("icon.png"))
-        && save(icon(48), dir, QStringLiteral("icon-48.png"))
-        && save(icon(128), dir, QStringLiteral("icon-128.png"))
+    const bool ok =
+        save(texture(), dir, QStringLiteral("texture.jpg"), 88) && save(small, dir, QStringLiteral("icon.png"))
+        && save(icon(48), dir, QStringLiteral("icon-48.png")) && save(icon(128), dir, QStringLiteral("icon-128.png"))
         && save(small, dir, QStringLiteral("speaker-address.ico"));
     return ok ? 0 : 1;
 }
