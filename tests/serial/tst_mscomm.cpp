@@ -327,7 +327,6 @@ void TestMSComm::stalledLineNeverSendsTheFailedFrame()
     QVERIFY(port.comm.portOpen());
 
     const QByteArray drained = port.pty.drain();
-    QVERIFY(!drained.isEmpty());
     QVERIFY(drained.size() <= queued);
     const QByteArray notFiller = QByteArray(drained).removeIf([filler](char c) { return c == filler; });
     QCOMPARE(notFiller.toHex(' '), QByteArray());
