@@ -1,4 +1,4 @@
-# The .deb: cmake --build build --target package, or cpack in build/.
+# The .deb: cmake --build build/run --target package, or cpack in build/run.
 set(SPEAKER_DEB_MAINTAINER
     "speaker-address maintainers <maintainers@users.noreply.c-seed-e279e838.example>"
     CACHE STRING "Maintainer field of the .deb")
