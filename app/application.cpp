@@ -2,10 +2,16 @@
 
 #include "appearance.h"
 #include "form1.h"
+#include "portdirectory.h"
 #include "portmap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
+
+#ifdef Q_OS_UNIX
+#include "quitonsignals.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,14 +20,15 @@ namespace {
 
 PortMap portMapFromCommandLine(const QCoreApplication &app)
 {
-    const PortMap defaults = PortMap::systemDefault();
     const QString valueName = QStringLiteral("device");
-    const QCommandLineOption com1(QStringLiteral("com1"),
-                                  QStringLiteral("Device that stands for COM1 (default %1).").arg(defaults.com1),
-                                  valueName);
-    const QCommandLineOption com2(QStringLiteral("com2"),
-                                  QStringLiteral("Device that stands for COM2 (default %1).").arg(defaults.com2),
-                                  valueName);
+    const QCommandLineOption com1(
+        QStringLiteral("com1"),
+        QStringLiteral("Device that stands for COM1 in this run, in place of the one chosen in the window or found."),
+        valueName);
+    const QCommandLineOption com2(
+        QStringLiteral("com2"),
+        QStringLiteral("Device that stands for COM2 in this run, in place of the one chosen in the window or found."),
+        valueName);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -32,9 +39,9 @@ PortMap portMapFromCommandLine(const QCoreApplication &app)
     parser.addOption(com2);
     parser.process(app);
 
-    const auto deviceFor = [&parser](const QCommandLineOption &option, const QString &fallback) {
+    const auto deviceFor = [&parser](const QCommandLineOption &option) {
         if (!parser.isSet(option))
-            return fallback;
+            return QString();
         const QString device = parser.value(option).trimmed();
         if (device.isEmpty()) {
             std::fprintf(stderr, "speaker-address: --%s needs a device\n", qPrintable(option.names().constFirst()));
@@ -42,7 +49,7 @@ PortMap portMapFromCommandLine(const QCoreApplication &app)
         }
         return device;
     };
-    return {deviceFor(com1, defaults.com1), deviceFor(com2, defaults.com2)};
+    return {deviceFor(com1), deviceFor(com2)};
 }
 
 bool asksForHelpOrVersion(int argc, char **argv)
@@ -59,6 +66,9 @@ bool asksForHelpOrVersion(int argc, char **argv)
 
 int runSpeakerAddress(int &argc, char **argv)
 {
+    // The choices of device are kept under this name: ~/.config/Tavro/ on
+    // Linux, HKEY_CURRENT_USER\Software\Tavro on Windows.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavro"));
     QCoreApplication::setApplicationName(QStringLiteral("speaker-address"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SPEAKER_ADDRESS_VERSION));
 
@@ -72,7 +82,10 @@ int runSpeakerAddress(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
     applyAppearance();
 
-    Form1 form(portMapFromCommandLine(app));
+#ifdef Q_OS_UNIX
+    const QuitOnSignals quitOnSignals;
+#endif
+    Form1 form(PortDirectory(portMapFromCommandLine(app), std::make_unique<QSettings>()));
     form.show();
     return QApplication::exec();
 }

@@ -17,3 +17,11 @@ QString PortMap::device(int port) const
     default: return {};
     }
 }
+
+void PortMap::setDevice(int port, const QString &device)
+{
+    if (port == 1)
+        com1 = device;
+    else if (port == 2)
+        com2 = device;
+}

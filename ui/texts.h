@@ -44,4 +44,22 @@ inline const QString portNotOpenWarning = QStringLiteral("串口还未打开！�
 inline const QString invalidNumber = QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!");
 inline const QString sendFailedWarning = QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！");
 inline const QString portLostWarning = QStringLiteral("串口已断开！请检查连接后重新打开串口。");
+
+// Which device a port button opens
+inline const QString portToolTip = QStringLiteral("COM%1：%2");
+inline const QString portDetail = QStringLiteral("%1（%2）");
+inline const QString detailSeparator = QStringLiteral("，");
+inline const QString serialNumber = QStringLiteral("序列号 %1");
+inline const QString otherDevice = QStringLiteral("其他设备…");
+inline const QString defaultDevice = QStringLiteral("恢复默认");
+inline const QString deviceDialogTitle = QStringLiteral("COM%1 设备");
+inline const QString deviceDialogLabel = QStringLiteral("串口设备的路径或名称：");
+inline const QString deviceTaken = QStringLiteral("此设备已用于COM%1，请为COM%2选择其他设备。");
+
+// Why a port did not open
+inline const QString heldByOther = QStringLiteral("已被其他程序占用");
+inline const QString heldByProcess = QStringLiteral("已被其他程序占用（进程号 %1）");
+inline const QString presentPorts = QStringLiteral("可用的串口：");
+inline const QString noPresentPorts = QStringLiteral("没有找到串口设备，请插入串口适配器。");
+inline const QString howToChoose = QStringLiteral("右键单击打开COM1或打开COM2可选择设备。");
 } // namespace Texts

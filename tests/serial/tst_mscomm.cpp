@@ -35,7 +35,7 @@ qint64 cpuMicroseconds()
 // A port on a pseudo-terminal, mapped to COM1 and opened at 4800 8N1.
 struct OpenPort {
     Pty pty;
-    MSComm comm{PortMap{pty.slavePath(), QString()}};
+    MSComm comm{[this](int) { return pty.slavePath(); }};
 
     bool open()
     {
@@ -87,7 +87,7 @@ void TestMSComm::opensWithLineSettings()
 
     Pty pty;
     QVERIFY(pty.isValid());
-    MSComm comm(PortMap{pty.slavePath(), QString()});
+    MSComm comm([&pty](int) { return pty.slavePath(); });
     QVERIFY(comm.setCommPort(1));
     QVERIFY(comm.setSettings(settings));
     comm.setPortOpen(true);
@@ -118,7 +118,7 @@ void TestMSComm::opensWithLineSettings()
 
 void TestMSComm::refusesUnparsableSettings()
 {
-    MSComm comm(PortMap::systemDefault());
+    MSComm comm([](int) { return QString(); });
     QVERIFY(comm.setSettings(QStringLiteral("4800,n,8,1")));
     QVERIFY(!comm.setSettings(QStringLiteral("fast,n,8,1")));
     QCOMPARE(comm.settings(), QStringLiteral("4800,n,8,1"));
@@ -142,13 +142,13 @@ void TestMSComm::unavailablePortStaysClosed()
     const QString device = unavailable.path();
     QVERIFY(!device.isEmpty());
 
-    MSComm comm(PortMap{device, QString()});
+    MSComm comm([device](int) { return device; });
     comm.setSettings(QStringLiteral("4800,n,8,1"));
     comm.setPortOpen(true);
     QVERIFY(!comm.portOpen());
     QCOMPARE(comm.openFailure().device, device);
     QVERIFY(!comm.openFailure().reason.isEmpty());
-    QVERIFY(!comm.openFailure().accessDenied);
+    QVERIFY(comm.openFailure().kind != PortFailure::Kind::AccessDenied);
 }
 
 void TestMSComm::floodDoesNotGrowMemory()
