@@ -38,8 +38,11 @@ ResolvedDevice resolveDevice(const PortRequest &request)
     if (own && !isSameDevice(request.platformName, request.otherButton, request.present))
         return {request.platformName, DeviceSource::SystemPort};
 
+    // COM1 takes the first adapter and COM2 the second, unless the other
+    // button is set to a device of its own: then the adapters left are all
+    // this one's.
     const QList<PresentPort> adapters = adaptersInOrder(request.present, request.otherButton);
-    const qsizetype index = request.port - 1;
+    const qsizetype index = request.otherButton.isEmpty() ? request.port - 1 : 0;
     if (index >= 0 && index < adapters.size())
         return {adapters[index].device(), DeviceSource::Adapter};
 

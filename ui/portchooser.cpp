@@ -26,7 +26,7 @@ PortChooser::PortChooser(PortDirectory &ports, QWidget *window)
 
 void PortChooser::offer(int port, const QPoint &globalPos)
 {
-    if (m_menu)
+    if (m_menu && m_menu->isVisible())
         return;
     const QList<PresentPort> present = m_ports.presentPorts();
     const QString current = m_ports.resolve(port, present).device;

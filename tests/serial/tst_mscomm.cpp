@@ -146,9 +146,16 @@ void TestMSComm::unavailablePortStaysClosed()
     comm.setSettings(QStringLiteral("4800,n,8,1"));
     comm.setPortOpen(true);
     QVERIFY(!comm.portOpen());
-    QCOMPARE(comm.openFailure().device, device);
-    QVERIFY(!comm.openFailure().reason.isEmpty());
-    QVERIFY(comm.openFailure().kind != PortFailure::Kind::AccessDenied);
+    const PortFailure failure = comm.openFailure();
+    QCOMPARE(failure.device, device);
+    QVERIFY(!failure.reason.isEmpty());
+    if (kind == UnavailableDevice::Absent) {
+        QCOMPARE(failure.kind, PortFailure::Kind::Other);
+        QCOMPARE(failure.holderPid, 0);
+    } else {
+        QCOMPARE(failure.kind, PortFailure::Kind::Busy);
+        QCOMPARE(failure.holderPid, QCoreApplication::applicationPid());
+    }
 }
 
 void TestMSComm::floodDoesNotGrowMemory()
