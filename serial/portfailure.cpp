@@ -26,10 +26,12 @@ qint64 pidIn(const QString &lockFile)
     return ok && pid > 0 ? pid : 0;
 }
 
-PortFailure::Kind kindOf(const QString &device, QSerialPort::SerialPortError error)
+PortFailure::Kind kindOf(const QString &device, QSerialPort::SerialPortError error, qint64 holder)
 {
     if (error != QSerialPort::PermissionError)
         return PortFailure::Kind::Other;
+    if (holder > 0)
+        return PortFailure::Kind::Busy;
 #ifdef Q_OS_WIN
     Q_UNUSED(device)
     // Windows refuses a port that another program has open as access denied.
@@ -47,10 +49,8 @@ PortFailure::Kind kindOf(const QString &device, QSerialPort::SerialPortError err
 
 PortFailure PortFailure::from(const QString &device, QSerialPort::SerialPortError error, const QString &reason)
 {
-    PortFailure failure{device, reason, kindOf(device, error), 0};
-    if (failure.kind == Kind::Busy)
-        failure.holderPid = lockHolder(device);
-    return failure;
+    const qint64 holder = error == QSerialPort::PermissionError ? lockHolder(device) : 0;
+    return PortFailure{device, reason, kindOf(device, error, holder), holder};
 }
 
 qint64 lockHolder(const QString &device, const QStringList &lockFolders)
