@@ -2,6 +2,7 @@
 
 #include "mscomm.h"
 #include "sentlist.h"
+#include "warningqueue.h"
 
 #include <QWidget>
 
@@ -33,6 +34,7 @@ private:
     void CMDSURE_Click();
     void CMDCLR_Click();
     void MSComm1_PortLost();
+    void copySentNumbers();
 
     void togglePort(int port);
     void showPortState(int openPort);
@@ -56,4 +58,5 @@ private:
 
     qint16 SPKNO = 0;
     SentList sent;
+    WarningQueue warnings;
 };
