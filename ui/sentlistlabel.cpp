@@ -8,7 +8,15 @@
 #include <QLabel>
 
 namespace {
+
 const QString copyName = QStringLiteral("copyNumbers");
+
+// Whether the label's wrapped text runs past its bottom edge.
+bool textCutOff(const QLabel &label)
+{
+    return label.heightForWidth(label.width()) > label.height();
+}
+
 } // namespace
 
 QAction *addCopyNumbersAction(QLabel &label)
@@ -27,9 +35,4 @@ void showSentList(QLabel &label, const SentList &sent)
     label.setToolTip(textCutOff(label) ? sent.rows() : QString());
     if (auto *copy = label.findChild<QAction *>(copyName))
         copy->setEnabled(sent.count() > 0);
-}
-
-bool textCutOff(const QLabel &label)
-{
-    return label.heightForWidth(label.width()) > label.height();
 }

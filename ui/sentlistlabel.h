@@ -12,6 +12,3 @@ class SentList;
 QAction *addCopyNumbersAction(QLabel &label);
 
 void showSentList(QLabel &label, const SentList &sent);
-
-// Whether the label's wrapped text runs past its bottom edge.
-bool textCutOff(const QLabel &label);
