@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "addressframe.h"
 #include "colourbutton.h"
 #include "formbuilder.h"
@@ -8,11 +9,14 @@
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
+#include "sentlistlabel.h"
 #include "texts.h"
 #include "texture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,6 +59,7 @@ Form1::Form1(PortDirectory directory, QWidget *parent)
     // Queued, so that the warning box is not shown from inside the serial
     // port's own error handling.
     connect(MSComm1, &MSComm::portLost, this, &Form1::MSComm1_PortLost, Qt::QueuedConnection);
+    connect(addCopyNumbersAction(*LBLNO), &QAction::triggered, this, &Form1::copySentNumbers);
 
     // The device behind each port button: a right click, the menu key or
     // Shift+F10 chooses it, the tooltip names it.
@@ -187,9 +192,9 @@ void Form1::showPortState(int openPort)
     show(Command2, 2, Texts::closeCom2, Texts::openCom2);
 
     switch (openPort) {
-    case 1: LBLCOM->setText(Texts::com1Ready); break;
-    case 2: LBLCOM->setText(Texts::com2Ready); break;
-    default: LBLCOM->setText(Texts::portNotOpen); break;
+    case 1: showText(*LBLCOM, Texts::com1Ready); break;
+    case 2: showText(*LBLCOM, Texts::com2Ready); break;
+    default: showText(*LBLCOM, Texts::portNotOpen); break;
     }
 }
 
@@ -208,7 +213,7 @@ void Form1::Text1_Change()
         warn(Texts::systemTitle, Texts::invalidNumber);
         Text1->selectAll();
     }
-    LBLST->setText(Texts::notYetSent);
+    showText(*LBLST, Texts::notYetSent);
 }
 
 // The box decides what goes out, not SPKNO: SPKNO keeps a rejected 0 or
@@ -233,8 +238,8 @@ void Form1::send(quint8 number)
         return;
     }
     const bool repeated = sent.record(number);
-    LBLNO->setText(sent.text());
-    LBLST->setText(repeated ? Texts::sentDuplicate : Texts::sent);
+    showSentList(*LBLNO, sent);
+    showText(*LBLST, repeated ? Texts::sentDuplicate : Texts::sent);
     setTextColour(*LBLST, repeated ? Colours::warning : Colours::normal);
 }
 
@@ -242,7 +247,7 @@ void Form1::reportSendFailure(MSComm::WriteResult result)
 {
     if (result == MSComm::WriteResult::PortLost)
         showPortState(NoPortOpen);
-    LBLST->setText(Texts::sendFailed);
+    showText(*LBLST, Texts::sendFailed);
     setTextColour(*LBLST, Colours::warning);
     warn(Texts::warningTitle, Texts::sendFailedWarning);
 }
@@ -250,7 +255,12 @@ void Form1::reportSendFailure(MSComm::WriteResult result)
 void Form1::CMDCLR_Click()
 {
     sent.recount();
-    LBLNO->setText(sent.text());
+    showSentList(*LBLNO, sent);
+}
+
+void Form1::copySentNumbers()
+{
+    QGuiApplication::clipboard()->setText(sent.copyText());
 }
 
 void Form1::selectNumberBox()
@@ -259,9 +269,16 @@ void Form1::selectNumberBox()
     Text1->selectAll();
 }
 
+// A warning that has to wait is shown by the call that opened the box before
+// it, once that box is dismissed; its own caller runs on at once.
 void Form1::warn(const QString &title, const QString &message, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
-    box.setInformativeText(details);
-    box.exec();
+    std::optional<Warning> next = Warning{title, message, details};
+    if (warnings.arrive(*next) != WarningQueue::Arrival::ShowNow)
+        return;
+    for (; next; next = warnings.dismissed()) {
+        QMessageBox box(QMessageBox::Warning, next->title, next->message, QMessageBox::Ok, this);
+        box.setInformativeText(next->details);
+        box.exec();
+    }
 }

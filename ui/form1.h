@@ -3,6 +3,7 @@
 #include "mscomm.h"
 #include "portdirectory.h"
 #include "sentlist.h"
+#include "warningqueue.h"
 
 #include <QWidget>
 
@@ -38,6 +39,7 @@ private:
     void CMDSURE_Click();
     void CMDCLR_Click();
     void MSComm1_PortLost();
+    void copySentNumbers();
 
     void togglePort(int port);
     void showPortState(int openPort);
@@ -67,4 +69,5 @@ private:
 
     qint16 SPKNO = 0;
     SentList sent;
+    WarningQueue warnings;
 };
