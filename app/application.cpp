@@ -4,9 +4,15 @@
 #include "commandline.h"
 #include "display.h"
 #include "form1.h"
+#include "portdirectory.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <QSettings>
+
+#ifdef Q_OS_UNIX
+#include "quitonsignals.h"
+#endif
 
 #include <cstdio>
 
@@ -44,6 +50,9 @@ int answerWithoutWindow(CommandLineOptions::Request request, int &argc, char **a
 
 int runSpeakerAddress(int &argc, char **argv)
 {
+    // The choices of device are kept under this name: ~/.config/Tavro/ on
+    // Linux, HKEY_CURRENT_USER\Software\Tavro on Windows.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavro"));
     QCoreApplication::setApplicationName(QStringLiteral("speaker-address"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SPEAKER_ADDRESS_VERSION));
 
@@ -68,7 +77,10 @@ int runSpeakerAddress(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
     applyAppearance();
 
-    Form1 form(options.ports);
+#ifdef Q_OS_UNIX
+    const QuitOnSignals quitOnSignals;
+#endif
+    Form1 form(PortDirectory(options.ports, std::make_unique<QSettings>()));
     form.show();
     return QApplication::exec();
 }

@@ -26,9 +26,9 @@ struct Parser {
 
     static QString deviceHelp(int port)
     {
-        return QStringLiteral("Device that stands for COM%1 in this run only (otherwise %2).")
-            .arg(port)
-            .arg(PortMap::systemDefault().device(port));
+        return QStringLiteral("Device that stands for COM%1 in this run, in place of the one chosen in the window "
+                              "or found.")
+            .arg(port);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
 #include "statistics.h"
+#include "testports.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +40,8 @@ bool runConfirmBench(int sends, QTextStream &out)
     // a fault, so every one is counted (and answered, so that none blocks).
     const MessageBoxAnswerer boxes;
     applyAppearance();
-    Form1 form(PortMap{com1.slavePath(), com2.slavePath()});
+    TestPorts ports;
+    Form1 form(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         out << "Confirm to line: the window was not shown\n";

@@ -1,5 +1,6 @@
 # Builds the .deb into WORK_DIR, checks its relations and runs lintian on it;
-# any error from lintian fails.
+# any error from lintian fails, and so does any hardening tag, whatever its
+# severity.
 #   cmake -D CPACK_CONFIG=... -D CPACK=... -D DPKG_DEB=... -D LINTIAN=... -D WORK_DIR=... -P check-deb.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -27,11 +28,14 @@ endfunction()
 check_field(Depends "libqt6widgets6;libqt6serialport6;libc6")
 check_field(Recommends "fonts-arphic-uming;fonts-arphic-ukai;fonts-wqy-zenhei")
 
-execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb}
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --display-info ${deb}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE failed)
 message("${report}")
 if(report MATCHES "(^|\n)E: ")
     message(FATAL_ERROR "lintian reports errors")
+endif()
+if(report MATCHES "(^|\n)[A-Z]: [^\n]* hardening-")
+    message(FATAL_ERROR "lintian finds the program not hardened")
 endif()
 if(failed)
     message(FATAL_ERROR "lintian exited with ${failed}")

@@ -1,6 +1,6 @@
 # Installs into a temporary DESTDIR and checks that what the menu entry names
 # is where a freedesktop desktop looks for it.
-#   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -P check-install.cmake
+#   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D APPSTREAM_ID=... -P check-install.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(
@@ -49,6 +49,16 @@ endfunction()
 foreach(size IN ITEMS 32 48 128)
     check_png(${usr}/share/icons/hicolor/${size}x${size}/apps/${icon}.png ${size})
 endforeach()
+
+# The metainfo is where software centres look, and launches the menu entry above.
+set(metainfo ${usr}/share/metainfo/${APPSTREAM_ID}.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+    message(FATAL_ERROR "missing ${metainfo}")
+endif()
+file(STRINGS ${metainfo} launchable REGEX "<launchable type=\"desktop-id\">speaker-address.desktop</launchable>")
+if(NOT launchable)
+    message(FATAL_ERROR "${metainfo} does not launch speaker-address.desktop")
+endif()
 
 foreach(doc IN ITEMS doc/speaker-address/copyright doc/speaker-address/changelog.gz man/man1/speaker-address.1.gz)
     if(NOT EXISTS ${usr}/share/${doc})

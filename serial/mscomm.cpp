@@ -1,11 +1,13 @@
 #include "mscomm.h"
 
+#include "portmap.h"
+
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
-MSComm::MSComm(const PortMap &ports, QObject *parent)
+MSComm::MSComm(DeviceForPort deviceFor, QObject *parent)
     : QObject(parent)
-    , m_ports(ports)
+    , m_deviceFor(std::move(deviceFor))
 {
     m_port.setReadBufferSize(InputBufferSize);
     connect(&m_port, &QSerialPort::readyRead, this, &MSComm::dropInput);
@@ -18,11 +20,6 @@ bool MSComm::setCommPort(int port)
         return false;
     m_commPort = port;
     return true;
-}
-
-QString MSComm::device() const
-{
-    return m_ports.device(m_commPort);
 }
 
 bool MSComm::setSettings(const QString &text)
@@ -63,10 +60,11 @@ void MSComm::setPortOpen(bool open)
 void MSComm::openPort()
 {
     m_openFailure = {};
-    m_port.setPortName(device());
+    m_openDevice = m_deviceFor(m_commPort);
+    m_port.setPortName(m_openDevice);
     applyLineSettings(m_port, m_lineSettings);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_openFailure = PortFailure::from(device(), m_port.error(), m_port.errorString());
+        m_openFailure = PortFailure::from(m_openDevice, m_port.error(), m_port.errorString());
         return;
     }
     raiseModemLines();

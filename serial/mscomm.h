@@ -2,11 +2,12 @@
 
 #include "linesettings.h"
 #include "portfailure.h"
-#include "portmap.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
+
+#include <functional>
 
 // The one serial port of the program, driven the way the window uses it: pick
 // a port number, give the settings as text, open or close through a flag,
@@ -27,11 +28,15 @@ public:
     static constexpr qint64 InputBufferSize = 1024;
     static constexpr int WriteTimeoutMs = 500;
 
-    explicit MSComm(const PortMap &ports, QObject *parent = nullptr);
+    // Which device stands for a port number, asked each time a port opens.
+    using DeviceForPort = std::function<QString(int port)>;
+
+    explicit MSComm(DeviceForPort deviceFor, QObject *parent = nullptr);
 
     int commPort() const { return m_commPort; }
     bool setCommPort(int port);
-    QString device() const;
+    // The device of the open port; empty while closed.
+    QString openDevice() const { return m_port.isOpen() ? m_openDevice : QString(); }
 
     QString settings() const { return m_settingsText; }
     // An unparsable text is refused and the previous settings stay.
@@ -62,7 +67,8 @@ private:
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
-    PortMap m_ports;
+    DeviceForPort m_deviceFor;
+    QString m_openDevice;
     int m_commPort = 1;
     QString m_settingsText = QStringLiteral("9600,n,8,1");
     LineSettings m_lineSettings;

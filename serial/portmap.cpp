@@ -9,12 +9,6 @@ PortMap PortMap::systemDefault()
 #endif
 }
 
-PortMap PortMap::orSystemDefault() const
-{
-    const PortMap system = systemDefault();
-    return {com1.isEmpty() ? system.com1 : com1, com2.isEmpty() ? system.com2 : com2};
-}
-
 QString PortMap::device(int port) const
 {
     switch (port) {
@@ -22,4 +16,12 @@ QString PortMap::device(int port) const
     case 2: return com2;
     default: return {};
     }
+}
+
+void PortMap::setDevice(int port, const QString &device)
+{
+    if (port == 1)
+        com1 = device;
+    else if (port == 2)
+        com2 = device;
 }

@@ -42,7 +42,6 @@ QString linkFromCommandLine(const QCoreApplication &app)
 
 int main(int argc, char *argv[])
 {
-    QuitOnSignals::block();
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("speaker-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SPEAKER_SIM_VERSION));

@@ -1,14 +1,22 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "addressframe.h"
 #include "colourbutton.h"
 #include "formbuilder.h"
 #include "formlayout.h"
 #include "numberentry.h"
+#include "portchooser.h"
 #include "portfailuredetails.h"
+#include "portlabels.h"
+#include "sentlistlabel.h"
 #include "texts.h"
 #include "texture.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,10 +28,12 @@ const QString PortSettings = QStringLiteral("4800,n,8,1");
 constexpr int NoPortOpen = 0;
 } // namespace
 
-Form1::Form1(const PortMap &ports, QWidget *parent)
+Form1::Form1(PortDirectory directory, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-    , MSComm1(new MSComm(ports.orSystemDefault(), this))
+    , ports(std::move(directory))
+    , MSComm1(new MSComm([this](int port) { return this->ports.resolve(port).device; }, this))
+    , chooser(new PortChooser(this->ports, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Texts::caption);
@@ -49,6 +59,24 @@ Form1::Form1(const PortMap &ports, QWidget *parent)
     // Queued, so that the warning box is not shown from inside the serial
     // port's own error handling.
     connect(MSComm1, &MSComm::portLost, this, &Form1::MSComm1_PortLost, Qt::QueuedConnection);
+    connect(addCopyNumbersAction(*LBLNO), &QAction::triggered, this, &Form1::copySentNumbers);
+
+    // The device behind each port button: a right click, the menu key or
+    // Shift+F10 chooses it, the tooltip names it.
+    for (ColourButton *button : {Command1, Command2}) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        button->installEventFilter(this);
+        auto *menuKey = new QAction(button);
+        menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        menuKey->setShortcutContext(Qt::WidgetShortcut);
+        connect(menuKey, &QAction::triggered, button,
+                [button] { Q_EMIT button->customContextMenuRequested(button->rect().center()); });
+        button->addAction(menuKey);
+    }
+    connect(Command1, &QWidget::customContextMenuRequested, this, &Form1::Command1_ContextMenu);
+    connect(Command2, &QWidget::customContextMenuRequested, this, &Form1::Command2_ContextMenu);
+    connect(chooser, &PortChooser::changed, this, &Form1::showPortDevice);
+    connect(chooser, &PortChooser::refused, this, &Form1::refuseDevice);
 
     Command1->setFocus();
 }
@@ -59,6 +87,19 @@ void Form1::paintEvent(QPaintEvent *)
     paintTexture(painter, *this);
 }
 
+// The scan behind a tooltip costs a moment, so it is made when the tooltip is
+// about to show rather than on every change.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (watched == Command1)
+            showPortDevice(1);
+        else if (watched == Command2)
+            showPortDevice(2);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form1::Command1_Click()
 {
     togglePort(1);
@@ -67,6 +108,43 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     togglePort(2);
+}
+
+void Form1::Command1_ContextMenu(const QPoint &pos)
+{
+    offerPortMenu(1, pos);
+}
+
+void Form1::Command2_ContextMenu(const QPoint &pos)
+{
+    offerPortMenu(2, pos);
+}
+
+// Which device a button opens is changed only while no port is open.
+void Form1::offerPortMenu(int port, const QPoint &pos)
+{
+    if (MSComm1->portOpen())
+        return;
+    chooser->offer(port, portButton(port)->mapToGlobal(pos));
+}
+
+void Form1::refuseDevice(int port)
+{
+    const int other = port == 1 ? 2 : 1;
+    warn(Texts::systemTitle, Texts::deviceTaken.arg(QString::number(other), QString::number(port)));
+}
+
+void Form1::showPortDevice(int port)
+{
+    const bool open = MSComm1->portOpen() && MSComm1->commPort() == port;
+    const QList<PresentPort> present = ports.presentPorts();
+    const QString device = open ? MSComm1->openDevice() : ports.resolve(port, present).device;
+    portButton(port)->setToolTip(portToolTip(port, device, present));
+}
+
+ColourButton *Form1::portButton(int port) const
+{
+    return port == 1 ? Command1 : Command2;
 }
 
 void Form1::togglePort(int port)
@@ -83,12 +161,14 @@ void Form1::togglePort(int port)
 
     MSComm1->setPortOpen(true);
     if (!MSComm1->portOpen()) {
-        warn(Texts::systemTitle, Texts::portUnavailable, portFailureDetails(MSComm1->openFailure()));
+        warn(Texts::systemTitle, Texts::portUnavailable,
+             portFailureDetails(MSComm1->openFailure(), ports.presentPorts()));
         showPortState(NoPortOpen);
         return;
     }
     showPortState(port);
-    Text1->setFocus();
+    // Selected, so that the next number typed replaces the last one.
+    selectNumberBox();
 }
 
 void Form1::showPortState(int openPort)
@@ -104,9 +184,9 @@ void Form1::showPortState(int openPort)
     show(Command2, 2, Texts::closeCom2, Texts::openCom2);
 
     switch (openPort) {
-    case 1: LBLCOM->setText(Texts::com1Ready); break;
-    case 2: LBLCOM->setText(Texts::com2Ready); break;
-    default: LBLCOM->setText(Texts::portNotOpen); break;
+    case 1: showText(*LBLCOM, Texts::com1Ready); break;
+    case 2: showText(*LBLCOM, Texts::com2Ready); break;
+    default: showText(*LBLCOM, Texts::portNotOpen); break;
     }
 }
 
@@ -125,7 +205,7 @@ void Form1::Text1_Change()
         warn(Texts::systemTitle, Texts::invalidNumber);
         Text1->selectAll();
     }
-    LBLST->setText(Texts::notYetSent);
+    showText(*LBLST, Texts::notYetSent);
 }
 
 // The box decides what goes out, not SPKNO: SPKNO keeps a rejected 0 or
@@ -150,8 +230,8 @@ void Form1::send(quint8 number)
         return;
     }
     const bool repeated = sent.record(number);
-    LBLNO->setText(sent.text());
-    LBLST->setText(repeated ? Texts::sentDuplicate : Texts::sent);
+    showSentList(*LBLNO, sent);
+    showText(*LBLST, repeated ? Texts::sentDuplicate : Texts::sent);
     setTextColour(*LBLST, repeated ? Colours::warning : Colours::normal);
 }
 
@@ -159,7 +239,7 @@ void Form1::reportSendFailure(MSComm::WriteResult result)
 {
     if (result == MSComm::WriteResult::PortLost)
         showPortState(NoPortOpen);
-    LBLST->setText(Texts::sendFailed);
+    showText(*LBLST, Texts::sendFailed);
     setTextColour(*LBLST, Colours::warning);
     warn(Texts::warningTitle, Texts::sendFailedWarning);
 }
@@ -167,7 +247,12 @@ void Form1::reportSendFailure(MSComm::WriteResult result)
 void Form1::CMDCLR_Click()
 {
     sent.recount();
-    LBLNO->setText(sent.text());
+    showSentList(*LBLNO, sent);
+}
+
+void Form1::copySentNumbers()
+{
+    QGuiApplication::clipboard()->setText(sent.copyText());
 }
 
 void Form1::selectNumberBox()
@@ -176,9 +261,16 @@ void Form1::selectNumberBox()
     Text1->selectAll();
 }
 
+// A warning that has to wait is shown by the call that opened the box before
+// it, once that box is dismissed; its own caller runs on at once.
 void Form1::warn(const QString &title, const QString &message, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
-    box.setInformativeText(details);
-    box.exec();
+    std::optional<Warning> next = Warning{title, message, details};
+    if (warnings.arrive(*next) != WarningQueue::Arrival::ShowNow)
+        return;
+    for (; next; next = warnings.dismissed()) {
+        QMessageBox box(QMessageBox::Warning, next->title, next->message, QMessageBox::Ok, this);
+        box.setInformativeText(next->details);
+        box.exec();
+    }
 }

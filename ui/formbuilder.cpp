@@ -1,5 +1,6 @@
 #include "formbuilder.h"
 
+#include "accessibility.h"
 #include "andline.h"
 #include "colourbutton.h"
 #include "formlayout.h"
@@ -22,6 +23,14 @@ QFont fontFor(const FontChoice &choice, const QFont &base)
     return font;
 }
 
+// Return and Enter press the focused button, as Windows users expect. Qt's
+// push buttons do so when they are auto-default, which outside a dialog they
+// are only when asked.
+void pressWithReturn(QPushButton &button)
+{
+    button.setAutoDefault(true);
+}
+
 QWidget *makeControl(const ControlLayout &layout, QWidget *panel)
 {
     switch (layout.kind) {
@@ -40,11 +49,16 @@ QWidget *makeControl(const ControlLayout &layout, QWidget *panel)
         box->setToolTip(layout.toolTip);
         return box;
     }
-    case ControlKind::Button: return new QPushButton(layout.text, panel);
+    case ControlKind::Button: {
+        auto *button = new QPushButton(layout.text, panel);
+        pressWithReturn(*button);
+        return button;
+    }
     case ControlKind::ColourButton: {
         auto *button = new ColourButton(panel);
         button->setText(layout.text);
         button->setFaceColour(layout.colour);
+        pressWithReturn(*button);
         return button;
     }
     }
@@ -95,6 +109,8 @@ FormControls buildForm(QWidget &form)
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(required<QWidget>(controls, order[i - 1]), required<QWidget>(controls, order[i]));
     }
+
+    describeControls(form);
 
     return {
         required<QLabel>(controls, QStringLiteral("LBLCOM")),

@@ -70,4 +70,26 @@ QStringList tabOrder()
             QStringLiteral("CMDCLR")};
 }
 
+QList<AccessibleText> accessibleTexts()
+{
+    using namespace Texts::Accessible;
+    const QString ownText;
+    return {
+        {QStringLiteral("Label5"), ownText, statusHeadingDescription},
+        {QStringLiteral("LBLCOM"), portStatusName, portStatusDescription},
+        {QStringLiteral("Label6"), ownText, resultHeadingDescription},
+        {QStringLiteral("LBLST"), resultName, resultDescription},
+        {QStringLiteral("Label8"), ownText, sentHeadingDescription},
+        {QStringLiteral("LBLNO"), sentName, sentDescription},
+        {QStringLiteral("Label1"), ownText, promptDescription},
+        {QStringLiteral("Text1"), numberName, numberDescription},
+        {QStringLiteral("CMDCLR"), recountName, recountDescription},
+        {QStringLiteral("CMDSURE"), confirmName, confirmDescription},
+        {QStringLiteral("Command1"), ownText, com1Description},
+        {QStringLiteral("Command2"), ownText, com2Description},
+        {QStringLiteral("Label2"), instructionsHeadingName, instructionsHeadingDescription},
+        {QStringLiteral("Label3"), ownText, instructionsDescription},
+    };
+}
+
 } // namespace FormLayout

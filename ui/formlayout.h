@@ -70,6 +70,15 @@ struct LineLayout {
     QColor colour;
 };
 
+// What assistive technology says of a control. An empty name leaves the
+// control known by its own text, as Qt has it; "%1" in a name stands for that
+// text, on the lines that tell how things stand.
+struct AccessibleText {
+    QString control;
+    QString name;
+    QString description;
+};
+
 namespace FormLayout {
 constexpr int ClientWidth = 515;
 constexpr int ClientHeight = 393;
@@ -80,4 +89,5 @@ QList<ControlLayout> controls();
 LineLayout line();
 // The keyboard's way through the controls that take the focus.
 QStringList tabOrder();
+QList<AccessibleText> accessibleTexts();
 } // namespace FormLayout

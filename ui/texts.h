@@ -50,4 +50,52 @@ inline const QString invalidNumber = QStringLiteral("你输入的数据是无效
 inline const QString sendFailedWarning =
     QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！");
 inline const QString portLostWarning = QStringLiteral("串口已断开！请检查连接后重新打开串口。");
+
+// Which device a port button opens
+inline const QString portToolTip = QStringLiteral("COM%1：%2");
+inline const QString portDetail = QStringLiteral("%1（%2）");
+inline const QString detailSeparator = QStringLiteral("，");
+inline const QString serialNumber = QStringLiteral("序列号 %1");
+inline const QString otherDevice = QStringLiteral("其他设备…");
+inline const QString defaultDevice = QStringLiteral("恢复默认");
+inline const QString deviceDialogTitle = QStringLiteral("COM%1 设备");
+inline const QString deviceDialogLabel = QStringLiteral("串口设备的路径或名称：");
+inline const QString deviceTaken = QStringLiteral("此设备已用于COM%1，请为COM%2选择其他设备。");
+
+// Why a port did not open
+inline const QString heldByOther = QStringLiteral("已被其他程序占用");
+inline const QString heldByProcess = QStringLiteral("已被其他程序占用（进程号 %1）");
+inline const QString presentPorts = QStringLiteral("可用的串口：");
+inline const QString noPresentPorts = QStringLiteral("没有找到串口设备，请插入串口适配器。");
+inline const QString howToChoose = QStringLiteral("右键单击打开COM1或打开COM2可选择设备。");
+
+// Sent-number list
+inline const QString copyNumbers = QStringLiteral("复制号码");
+
+// What assistive technology (a screen reader) says of each control: its
+// accessible name, then its description. %1 in a name stands for the text the
+// line shows at the time. A control without a name here is known by its text.
+namespace Accessible {
+inline const QString statusHeadingDescription = QStringLiteral("下面一行是串口的状态");
+inline const QString portStatusName = QStringLiteral("串口状态：%1");
+inline const QString portStatusDescription = QStringLiteral("显示串口是否已经打开，打开的是哪一个");
+inline const QString resultHeadingDescription = QStringLiteral("下面一行是最近一次操作的结果");
+inline const QString resultName = QStringLiteral("操作结果：%1");
+inline const QString resultDescription = QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
+inline const QString sentHeadingDescription = QStringLiteral("下面列出本批已经设置的号码");
+inline const QString sentName = QStringLiteral("已设置的号码：%1");
+inline const QString sentDescription = QStringLiteral("本批已经发送的号码，按发送的先后排列；右键菜单可以复制号码");
+inline const QString promptDescription = QStringLiteral("在右边的框里输入要设置的音箱号码");
+inline const QString numberName = QStringLiteral("音箱号码");
+inline const QString numberDescription = QStringLiteral("输入1到127之间的号码");
+inline const QString recountName = QStringLiteral("重新计数");
+inline const QString recountDescription = QStringLiteral("清空已设置的号码，开始新的一批");
+inline const QString confirmName = QStringLiteral("确认设置");
+inline const QString confirmDescription = QStringLiteral("把输入的号码发送给音箱");
+inline const QString com1Description = QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
+inline const QString com2Description = QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
+inline const QString instructionsHeadingName = QStringLiteral("操作说明");
+inline const QString instructionsHeadingDescription = QStringLiteral("下面是设置音箱号码的步骤");
+inline const QString instructionsDescription = QStringLiteral("设置音箱号码的步骤");
+} // namespace Accessible
 } // namespace Texts

@@ -13,7 +13,6 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void parse_data();
     void parse();
-    void devicesNotGivenAreTheSystemsOwn();
     void display_data();
     void display();
     void exitStatus_data();
@@ -102,19 +101,6 @@ void TestCommandLine::parse()
     QCOMPARE(options.request, request);
     QCOMPARE(options.ports.com1, com1);
     QCOMPARE(options.ports.com2, com2);
-}
-
-void TestCommandLine::devicesNotGivenAreTheSystemsOwn()
-{
-    const auto parsed =
-        parseCommandLine({QStringLiteral("speaker-address"), QStringLiteral("--com2"), QStringLiteral("/dev/ttyUSB1")});
-    const PortMap ports = std::get<CommandLineOptions>(parsed).ports.orSystemDefault();
-#ifdef Q_OS_WIN
-    QCOMPARE(ports.com1, QStringLiteral("COM1"));
-#else
-    QCOMPARE(ports.com1, QStringLiteral("/dev/ttyS0"));
-#endif
-    QCOMPARE(ports.com2, QStringLiteral("/dev/ttyUSB1"));
 }
 
 void TestCommandLine::display_data()

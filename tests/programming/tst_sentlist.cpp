@@ -11,6 +11,8 @@ private Q_SLOTS:
     void duplicate_data();
     void duplicate();
     void batchEndsAfter127Sends();
+    void copyAndRows_data();
+    void copyAndRows();
 };
 
 void TestSentList::listsNumbersEachAfterOneBlank()
@@ -74,6 +76,48 @@ void TestSentList::batchEndsAfter127Sends()
     QVERIFY(!list.record(1));
     QCOMPARE(list.count(), qint16(1));
     QCOMPARE(list.text(), QStringLiteral(" 1"));
+}
+
+// Sends in order, with Recount marked as -1.
+void TestSentList::copyAndRows_data()
+{
+    QTest::addColumn<QList<int>>("sends");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("rows");
+
+    QList<int> eleven;
+    for (int i = 1; i <= 11; ++i)
+        eleven.append(i * 11);
+
+    QTest::newRow("nothing sent") << QList<int>{} << QString() << QString();
+    QTest::newRow("one") << QList<int>{127} << QStringLiteral("127") << QStringLiteral("127");
+    QTest::newRow("three, blank between") << QList<int>{5, 12, 7} << QStringLiteral("5 12 7")
+                                          << QStringLiteral("5 12 7");
+    QTest::newRow("ten fill one row") << eleven.mid(0, 10)
+                                      << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
+                                      << QStringLiteral("11 22 33 44 55 66 77 88 99 110");
+    QTest::newRow("eleventh starts a row") << eleven << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121")
+                                           << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
+    QTest::newRow("repeats kept") << QList<int>{3, 3} << QStringLiteral("3 3") << QStringLiteral("3 3");
+    QTest::newRow("only the batch after a recount") << QList<int>{9, -1, 4} << QStringLiteral("4")
+                                                    << QStringLiteral("4");
+}
+
+void TestSentList::copyAndRows()
+{
+    QFETCH(QList<int>, sends);
+    QFETCH(QString, copy);
+    QFETCH(QString, rows);
+
+    SentList list;
+    for (const int sent : sends) {
+        if (sent < 0)
+            list.recount();
+        else
+            list.record(static_cast<qint16>(sent));
+    }
+    QCOMPARE(list.copyText(), copy);
+    QCOMPARE(list.rows(), rows);
 }
 
 QTEST_GUILESS_MAIN(TestSentList)

@@ -62,7 +62,7 @@ qint64 cpuMicroseconds()
 // A port on a pseudo-terminal, mapped to COM1 and opened at 4800 8N1.
 struct OpenPort {
     Pty pty;
-    MSComm comm{PortMap{pty.slavePath(), QString()}};
+    MSComm comm{[this](int) { return pty.slavePath(); }};
 
     bool open()
     {
@@ -85,13 +85,14 @@ QByteArray openAsChild(const QString &device, bool asNobody)
         if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
             return "could not become nobody";
     }
-    MSComm comm(PortMap{device, QString()});
+    MSComm comm([device](int) { return device; });
     comm.setSettings(QStringLiteral("4800,n,8,1"));
     comm.setPortOpen(true);
     if (comm.portOpen())
         return "the port opened";
     const PortFailure failure = comm.openFailure();
-    return (failure.accessDenied ? "access denied\n" : "access not denied\n") + portFailureDetails(failure).toUtf8();
+    const bool denied = failure.kind == PortFailure::Kind::AccessDenied;
+    return (denied ? "access denied\n" : "access not denied\n") + portFailureDetails(failure, {}).toUtf8();
 }
 
 // What openAsChild says, run in a child process so that it may drop root.
@@ -172,7 +173,7 @@ void TestMSComm::opensWithLineSettings()
 
     Pty pty;
     QVERIFY(pty.isValid());
-    MSComm comm(PortMap{pty.slavePath(), QString()});
+    MSComm comm([&pty](int) { return pty.slavePath(); });
     QVERIFY(comm.setCommPort(1));
     QVERIFY(comm.setSettings(settings));
     comm.setPortOpen(true);
@@ -209,7 +210,7 @@ void TestMSComm::opensWithLineSettings()
 
 void TestMSComm::refusesUnparsableSettings()
 {
-    MSComm comm(PortMap::systemDefault());
+    MSComm comm([](int) { return QString(); });
     QVERIFY(comm.setSettings(QStringLiteral("4800,n,8,1")));
     QVERIFY(!comm.setSettings(QStringLiteral("fast,n,8,1")));
     QCOMPARE(comm.settings(), QStringLiteral("4800,n,8,1"));
@@ -233,13 +234,20 @@ void TestMSComm::unavailablePortStaysClosed()
     const QString device = unavailable.path();
     QVERIFY(!device.isEmpty());
 
-    MSComm comm(PortMap{device, QString()});
+    MSComm comm([device](int) { return device; });
     comm.setSettings(QStringLiteral("4800,n,8,1"));
     comm.setPortOpen(true);
     QVERIFY(!comm.portOpen());
-    QCOMPARE(comm.openFailure().device, device);
-    QVERIFY(!comm.openFailure().reason.isEmpty());
-    QVERIFY(!comm.openFailure().accessDenied);
+    const PortFailure failure = comm.openFailure();
+    QCOMPARE(failure.device, device);
+    QVERIFY(!failure.reason.isEmpty());
+    if (kind == UnavailableDevice::Absent) {
+        QCOMPARE(failure.kind, PortFailure::Kind::Other);
+        QCOMPARE(failure.holderPid, 0);
+    } else {
+        QCOMPARE(failure.kind, PortFailure::Kind::Busy);
+        QCOMPARE(failure.holderPid, QCoreApplication::applicationPid());
+    }
 }
 
 // A device that this user may not read and write: the failure says to join
@@ -261,7 +269,7 @@ void TestMSComm::deniedDeviceAsksToJoinDialout()
     }
 
     const QStringList report = QString::fromUtf8(reportOfChild(pty.slavePath(), root)).split(u'\n');
-    QCOMPARE(report.size(), 3);
+    QVERIFY2(report.size() >= 3, qPrintable(report.join(u'\n')));
     QCOMPARE(report[0], QStringLiteral("access denied"));
     QVERIFY2(report[1].startsWith(pty.slavePath() + QStringLiteral(": ")), qPrintable(report[1]));
     QCOMPARE(report[2],

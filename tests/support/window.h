@@ -4,6 +4,7 @@
 #include "colourbutton.h"
 #include "form1.h"
 #include "pseudoterminal.h"
+#include "testports.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -12,7 +13,8 @@
 #include <QTest>
 
 // The real window with COM1 and COM2 on pseudo-terminals (or on the devices
-// given), shown and active so that focus behaves as on a desktop.
+// given as on the command line, or as the ports say), shown and active so
+// that focus behaves as on a desktop.
 struct Window {
     // The program applies its appearance before it makes the window.
     struct Appearance {
@@ -20,16 +22,23 @@ struct Window {
     } appearance;
     Pty com1;
     Pty com2;
+    TestPorts ports;
     Form1 form;
 
     Window()
-        : form(PortMap{com1.slavePath(), com2.slavePath()})
+        : form(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}))
     {
         show();
     }
 
-    explicit Window(const PortMap &ports)
-        : form(ports)
+    explicit Window(const PortMap &commandLine)
+        : form(ports.directory(commandLine))
+    {
+        show();
+    }
+
+    explicit Window(PortDirectory directory)
+        : form(std::move(directory))
     {
         show();
     }

@@ -2,6 +2,10 @@
 #include "messageboxanswerer.h"
 #include "window.h"
 
+#include <QSignalSpy>
+
+#include <algorithm>
+
 class TestConfirm : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,7 @@ private Q_SLOTS:
     void failedSendIsNotRecorded();
     void stalledLineSetsNoNumber();
     void portPulledWhileIdleIsReportedOnce();
+    void disconnectRacingAClickShowsOneBoxAtATime();
 };
 
 namespace {
@@ -57,6 +62,14 @@ void verifyNumberBoxSelected(const Window &window)
     QCOMPARE(window.numberBox()->selectedText(), window.numberBox()->text());
     if (!window.numberBox()->text().isEmpty())
         QCOMPARE(window.numberBox()->selectionStart(), 0);
+}
+
+int openMessageBoxes()
+{
+    int open = 0;
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        open += qobject_cast<const QMessageBox *>(widget) && widget->isVisible();
+    return open;
 }
 
 } // namespace
@@ -305,6 +318,32 @@ void TestConfirm::portPulledWhileIdleIsReportedOnce()
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(answerer.boxes[1].text, notOpenWarning);
     QCOMPARE(window.label("LBLNO")->text(), QString());
+}
+
+// The adapter is pulled, and Confirm is clicked after the port noticed but
+// before the window heard of it: the click finds the port closed and warns,
+// and the loss, reported while that box is up, waits for it to go.
+void TestConfirm::disconnectRacingAClickShowsOneBoxAtATime()
+{
+    Window window;
+    openCom1(window);
+    window.type(QStringLiteral("7"));
+    int mostOpen = 0;
+    MessageBoxAnswerer answerer([&mostOpen](QMessageBox *) { mostOpen = std::max(mostOpen, openMessageBoxes()); });
+
+    QSignalSpy lost(window.form.serialPort(), &MSComm::portLost);
+    window.com1.closeMaster();
+    QVERIFY(lost.wait());
+    window.get<QPushButton>("CMDSURE")->click();
+
+    QTRY_COMPARE(answerer.boxes.size(), 2);
+    QCOMPARE(mostOpen, 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), notOpenWarning);
+    verifyWarning(answerer.boxes[1], QStringLiteral("警告"), QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
+    window.verifyPortsClosed();
+
+    QTest::qWait(100);
+    QCOMPARE(answerer.boxes.size(), 2);
 }
 
 QTEST_MAIN(TestConfirm)

@@ -1,8 +1,10 @@
+#include "messageboxanswerer.h"
 #include "window.h"
 
 #include <QFontInfo>
 #include <QFrame>
 #include <QRawFont>
+#include <QSignalSpy>
 
 class TestMainWindow : public QObject
 {
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void startupTexts_data();
     void startupTexts();
     void keyboardWalksTheControlsInOrder();
+    void returnOrEnterPressesTheFocusedButton_data();
+    void returnOrEnterPressesTheFocusedButton();
     void chineseTextsHaveFontsThatDrawThem();
     void drawsTextureBordersFacesAndLine();
 };
@@ -96,6 +100,36 @@ void TestMainWindow::keyboardWalksTheControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+}
+
+void TestMainWindow::returnOrEnterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    for (const char *button : {"Command1", "Command2", "CMDSURE", "CMDCLR"}) {
+        const QString name = QString::fromLatin1(button);
+        QTest::addRow("%s, Return", button) << name << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", button) << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+// Pressed once, as Space would; Confirm on a closed port warns, and is
+// answered.
+void TestMainWindow::returnOrEnterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    auto *pushButton = window.form.findChild<QPushButton *>(button);
+    pushButton->setFocus();
+    QSignalSpy clicked(pushButton, &QAbstractButton::clicked);
+    QTest::keyClick(pushButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), 1);
 }
 
 // Each Chinese font name resolves to an installed font that was chosen for it

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(PortFailure::Kind)
+
 class TestPortFailureDetails : public QObject
 {
     Q_OBJECT
@@ -11,32 +13,77 @@ private Q_SLOTS:
     void details();
 };
 
+namespace {
+
+PresentPort port(const QString &location, const QString &description, const QString &maker, const QString &serial)
+{
+    PresentPort present;
+    present.name = location.section(u'/', -1);
+    present.location = location;
+    present.description = description;
+    present.manufacturer = maker;
+    present.serialNumber = serial;
+    present.usb = !maker.isEmpty();
+    return present;
+}
+
+const QString howToChoose = QStringLiteral("右键单击打开COM1或打开COM2可选择设备。");
+const QString noPorts = QStringLiteral("没有找到串口设备，请插入串口适配器。");
+const QString portsHeading = QStringLiteral("可用的串口：");
+
+} // namespace
+
 void TestPortFailureDetails::details_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("accessDenied");
+    QTest::addColumn<PortFailure::Kind>("kind");
+    QTest::addColumn<qint64>("holderPid");
+    QTest::addColumn<QList<PresentPort>>("present");
     QTest::addColumn<QStringList>("lines");
 
-    const QString join =
-        QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
-    QTest::newRow("absent") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("No such file or directory") << false
-                            << QStringList{QStringLiteral("/dev/ttyUSB0: No such file or directory")};
-    QTest::newRow("busy") << QStringLiteral("COM2") << QStringLiteral("Access is denied.") << false
-                          << QStringList{QStringLiteral("COM2: Access is denied.")};
-    QTest::newRow("not in the dialout group")
-        << QStringLiteral("/dev/ttyS0") << QStringLiteral("Permission denied") << true
-        << QStringList{QStringLiteral("/dev/ttyS0: Permission denied"), join};
+    const QString join = QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+    const PresentPort ftdi = port(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"),
+                                  QStringLiteral("FTDI"), QStringLiteral("A1B2C3"));
+    const PresentPort onboard = port(QStringLiteral("/dev/ttyS0"), QString(), QString(), QString());
+    const PresentPort tenth = port(QStringLiteral("/dev/ttyUSB10"), QStringLiteral("CP2102 USB to UART Bridge"),
+                                   QStringLiteral("Silicon Labs"), QString());
+
+    QTest::newRow("absent, nothing plugged in")
+        << QStringLiteral("/dev/ttyS0") << QStringLiteral("No such file or directory") << PortFailure::Kind::Other
+        << qint64(0) << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyS0: No such file or directory"), noPorts, howToChoose};
+    QTest::newRow("absent, an adapter elsewhere")
+        << QStringLiteral("/dev/ttyS1") << QStringLiteral("No such file or directory") << PortFailure::Kind::Other
+        << qint64(0) << QList<PresentPort>{ftdi}
+        << QStringList{QStringLiteral("/dev/ttyS1: No such file or directory"), portsHeading,
+                       QStringLiteral("/dev/ttyUSB0（FT232R USB UART，FTDI，序列号 A1B2C3）"), howToChoose};
+    QTest::newRow("not in the dialout group, ports in counting order")
+        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission denied") << PortFailure::Kind::AccessDenied
+        << qint64(0) << QList<PresentPort>{tenth, ftdi, onboard}
+        << QStringList{QStringLiteral("/dev/ttyUSB0: Permission denied"), join, portsHeading,
+                       QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0（FT232R USB UART，FTDI，序列号 A1B2C3）"),
+                       QStringLiteral("/dev/ttyUSB10（CP2102 USB to UART Bridge，Silicon Labs）"), howToChoose};
+    QTest::newRow("held, the lock file names the program")
+        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission error while locking the device")
+        << PortFailure::Kind::Busy << qint64(4321) << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用（进程号 4321）"), noPorts, howToChoose};
+    QTest::newRow("held, no lock file")
+        << QStringLiteral("COM2") << QStringLiteral("Access is denied.") << PortFailure::Kind::Busy << qint64(0)
+        << QList<PresentPort>{}
+        << QStringList{QStringLiteral("COM2: 已被其他程序占用"), noPorts, howToChoose};
 }
 
 void TestPortFailureDetails::details()
 {
     QFETCH(QString, device);
     QFETCH(QString, reason);
-    QFETCH(bool, accessDenied);
+    QFETCH(PortFailure::Kind, kind);
+    QFETCH(qint64, holderPid);
+    QFETCH(QList<PresentPort>, present);
     QFETCH(QStringList, lines);
 
-    QCOMPARE(portFailureDetails(PortFailure{device, reason, accessDenied}).split(u'\n'), lines);
+    QCOMPARE(portFailureDetails(PortFailure{device, reason, kind, holderPid}, present).split(u'\n'), lines);
 }
 
 QTEST_GUILESS_MAIN(TestPortFailureDetails)

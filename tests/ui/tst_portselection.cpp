@@ -13,6 +13,7 @@ private Q_SLOTS:
     void opensAndClosesEachPort();
     void unavailablePortWarns_data();
     void unavailablePortWarns();
+    void reopeningSelectsTheLastNumber();
 };
 
 namespace {
@@ -79,28 +80,57 @@ void TestPortSelection::opensAndClosesEachPort()
 void TestPortSelection::unavailablePortWarns_data()
 {
     QTest::addColumn<UnavailableDevice::Kind>("kind");
-    QTest::newRow("absent") << UnavailableDevice::Absent;
-    QTest::newRow("busy") << UnavailableDevice::Busy;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("absent") << UnavailableDevice::Absent << QStringLiteral("No such file or directory");
+    // The test itself holds the line, so its lock file names this process.
+    QTest::newRow("busy") << UnavailableDevice::Busy
+                          << QStringLiteral("已被其他程序占用（进程号 %1）").arg(QCoreApplication::applicationPid());
 }
 
 void TestPortSelection::unavailablePortWarns()
 {
     QFETCH(UnavailableDevice::Kind, kind);
+    QFETCH(QString, why);
 
     const UnavailableDevice unavailable(kind);
     const QString device = unavailable.path();
     QVERIFY(!device.isEmpty());
 
     Window window(PortMap{device, QStringLiteral("/dev/no-such-port-2")});
+    window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB3"), QStringLiteral("CP2102 USB to UART Bridge"))};
     MessageBoxAnswerer answerer;
     window.clickPort(1);
 
     QCOMPARE(answerer.boxes.size(), 1);
     const MessageBoxAnswerer::Box box = answerer.boxes.first();
-    verifyWarning(box, QStringLiteral("系统信息"),
-                  QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
-    QVERIFY2(box.informativeText.startsWith(device + QStringLiteral(": ")), qPrintable(box.informativeText));
+    verifyWarning(box, QStringLiteral("系统信息"), QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
+    QCOMPARE(box.informativeText.split(u'\n'),
+             (QStringList{device + QStringLiteral(": ") + why, QStringLiteral("可用的串口："),
+                          QStringLiteral("/dev/ttyUSB3（CP2102 USB to UART Bridge）"),
+                          QStringLiteral("右键单击打开COM1或打开COM2可选择设备。")}));
     window.verifyPortsClosed();
+}
+
+// A reopened port finds the last number selected, so the next one typed
+// replaces it instead of being added to it.
+void TestPortSelection::reopeningSelectsTheLastNumber()
+{
+    Window window;
+    window.clickPort(1);
+    window.type(QStringLiteral("5"));
+    window.click("CMDSURE");
+    QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F85AA50"));
+    window.clickPort(1);
+    window.numberBox()->deselect();
+    window.numberBox()->end(false);
+
+    window.clickPort(1);
+    QCOMPARE(QApplication::focusWidget(), window.numberBox());
+    QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("5"));
+    QTest::keyClicks(window.numberBox(), QStringLiteral("7"));
+    window.click("CMDSURE");
+    QCOMPARE(window.numberBox()->text(), QStringLiteral("7"));
+    QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F87AA52"));
 }
 
 QTEST_MAIN(TestPortSelection)

@@ -1,0 +1,80 @@
+#include "portdirectory.h"
+
+#include <QSettings>
+
+namespace {
+
+QString storeKey(int port)
+{
+    return QStringLiteral("ports/com%1").arg(port);
+}
+
+int otherPort(int port)
+{
+    return port == 1 ? 2 : 1;
+}
+
+} // namespace
+
+PortDirectory::PortDirectory(const PortMap &commandLine, std::unique_ptr<QSettings> store, Scan scan,
+                             const PortMap &platform)
+    : m_commandLine(commandLine)
+    , m_store(std::move(store))
+    , m_scan(std::move(scan))
+    , m_platform(platform)
+{
+}
+
+PortDirectory::~PortDirectory() = default;
+PortDirectory::PortDirectory(PortDirectory &&) noexcept = default;
+PortDirectory &PortDirectory::operator=(PortDirectory &&) noexcept = default;
+
+ResolvedDevice PortDirectory::resolve(int port) const
+{
+    return resolve(port, presentPorts());
+}
+
+ResolvedDevice PortDirectory::resolve(int port, const QList<PresentPort> &present) const
+{
+    PortRequest request;
+    request.port = port;
+    request.commandLine = m_commandLine.device(port);
+    request.chosen = chosen(port);
+    request.otherButton = assignedDevice(otherPort(port));
+    request.platformName = m_platform.device(port);
+    request.present = present;
+    return resolveDevice(request);
+}
+
+bool PortDirectory::choose(int port, const QString &device)
+{
+    if (!PortMap::isPort(port) || device.isEmpty())
+        return false;
+    if (isSameDevice(device, assignedDevice(otherPort(port)), presentPorts()))
+        return false;
+    m_commandLine.setDevice(port, QString());
+    m_store->setValue(storeKey(port), device);
+    // Written at once, so that a crash loses nothing.
+    m_store->sync();
+    return true;
+}
+
+void PortDirectory::forget(int port)
+{
+    if (!PortMap::isPort(port))
+        return;
+    m_commandLine.setDevice(port, QString());
+    m_store->remove(storeKey(port));
+    m_store->sync();
+}
+
+QString PortDirectory::assignedDevice(int port) const
+{
+    const QString fromCommandLine = m_commandLine.device(port);
+    return fromCommandLine.isEmpty() ? chosen(port) : fromCommandLine;
+}
+
+QString PortDirectory::chosen(int port) const
+{
+    return m_store->value(storeKey(port)).toString();
+}

@@ -1,0 +1,315 @@
+#include "portdirectory.h"
+#include "portfailure.h"
+#include "portresolution.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(DeviceSource)
+
+class TestPortResolution : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resolves_data();
+    void resolves();
+    void countsLikePeople_data();
+    void countsLikePeople();
+    void choiceIsKeptForTheNextRun();
+    void choiceTakesOverFromTheCommandLine();
+    void choosingTheOtherButtonsDeviceIsRefused_data();
+    void choosingTheOtherButtonsDeviceIsRefused();
+    void forgettingGoesBackToDetection();
+    void stableLinkIsFound();
+    void lockFileNamesTheHolder_data();
+    void lockFileNamesTheHolder();
+};
+
+namespace {
+
+PresentPort present(const QString &location, const QString &stablePath = QString(), bool usb = true)
+{
+    PresentPort port;
+    port.name = location.section(u'/', -1);
+    port.location = location;
+    port.stablePath = stablePath;
+    port.usb = usb;
+    return port;
+}
+
+const PresentPort onboard = present(QStringLiteral("/dev/ttyS0"), QString(), false);
+const PresentPort ftdi = present(QStringLiteral("/dev/ttyUSB1"),
+                                 QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0"));
+const PresentPort prolific = present(QStringLiteral("/dev/ttyUSB0"),
+                                     QStringLiteral("/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0"));
+const PresentPort acm = present(QStringLiteral("/dev/ttyACM0"));
+
+const QString ttyS0 = QStringLiteral("/dev/ttyS0");
+const QString ttyS1 = QStringLiteral("/dev/ttyS1");
+
+struct Directory {
+    QTemporaryDir dir;
+    QList<PresentPort> ports;
+
+    QString file() const { return dir.filePath(QStringLiteral("settings.ini")); }
+    PortDirectory make(const PortMap &commandLine = {})
+    {
+        return PortDirectory(commandLine, std::make_unique<QSettings>(file(), QSettings::IniFormat),
+                             [this] { return ports; }, PortMap{ttyS0, ttyS1});
+    }
+    QVariant stored(int port) const
+    {
+        return QSettings(file(), QSettings::IniFormat).value(QStringLiteral("ports/com%1").arg(port));
+    }
+};
+
+} // namespace
+
+void TestPortResolution::resolves_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("otherButton");
+    QTest::addColumn<QString>("platformName");
+    QTest::addColumn<QList<PresentPort>>("ports");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<DeviceSource>("source");
+
+    const QList<PresentPort> all{onboard, ftdi, prolific};
+    const QString pts = QStringLiteral("/dev/pts/7");
+
+    QTest::newRow("command line first") << 1 << pts << ftdi.device() << QString() << ttyS0 << all << pts
+                                        << DeviceSource::CommandLine;
+    QTest::newRow("then the remembered choice") << 1 << QString() << prolific.device() << QString() << ttyS0 << all
+                                                << prolific.device() << DeviceSource::Chosen;
+    QTest::newRow("a remembered device that is unplugged still stands")
+        << 2 << QString() << QStringLiteral("/dev/ttyUSB7") << QString() << ttyS1 << all
+        << QStringLiteral("/dev/ttyUSB7") << DeviceSource::Chosen;
+    QTest::newRow("then the own COM1 when listed") << 1 << QString() << QString() << QString() << ttyS0 << all << ttyS0
+                                                   << DeviceSource::SystemPort;
+    QTest::newRow("COM1 of a laptop: first adapter, by its stable path, in stable order")
+        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi} << ftdi.device()
+        << DeviceSource::Adapter;
+    QTest::newRow("COM2 not listed: second adapter")
+        << 2 << QString() << QString() << QString() << ttyS1 << all << prolific.device() << DeviceSource::Adapter;
+    QTest::newRow("an adapter without a stable path by its device")
+        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{acm} << acm.location
+        << DeviceSource::Adapter;
+    QTest::newRow("adapters counted as people count")
+        << 1 << QString() << QString() << QString() << ttyS0
+        << QList<PresentPort>{present(QStringLiteral("/dev/ttyUSB10")), present(QStringLiteral("/dev/ttyUSB2"))}
+        << QStringLiteral("/dev/ttyUSB2") << DeviceSource::Adapter;
+    QTest::newRow("the other button's adapter, by another of its names, is skipped")
+        << 1 << QString() << QString() << ftdi.location << ttyS0 << QList<PresentPort>{ftdi, prolific}
+        << prolific.device() << DeviceSource::Adapter;
+    QTest::newRow("COM2 takes the adapter that COM1's choice leaves")
+        << 2 << QString() << QString() << ftdi.device() << ttyS1 << QList<PresentPort>{ftdi, prolific}
+        << prolific.device() << DeviceSource::Adapter;
+    QTest::newRow("the own port, claimed by the other button, is skipped")
+        << 1 << QString() << QString() << ttyS0 << ttyS0 << QList<PresentPort>{onboard, acm} << acm.location
+        << DeviceSource::Adapter;
+    QTest::newRow("nothing present: the own name, for the failure to name")
+        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{} << ttyS0
+        << DeviceSource::Fallback;
+    QTest::newRow("one adapter: COM2 does not take COM1's")
+        << 2 << QString() << QString() << QString() << ttyS1 << QList<PresentPort>{ftdi} << ttyS1
+        << DeviceSource::Fallback;
+
+    const auto windowsPort = [](const QString &name, bool usb) {
+        PresentPort port;
+        port.name = port.location = name;
+        port.usb = usb;
+        return port;
+    };
+    const QList<PresentPort> windowsAdapters{windowsPort(QStringLiteral("COM10"), true),
+                                             windowsPort(QStringLiteral("COM3"), true),
+                                             windowsPort(QStringLiteral("COM4"), true)};
+    QTest::newRow("Windows: COM1 absent, first adapter is COM3")
+        << 1 << QString() << QString() << QString() << QStringLiteral("COM1") << windowsAdapters
+        << QStringLiteral("COM3") << DeviceSource::Adapter;
+    QTest::newRow("Windows: COM2 absent, second adapter is COM4")
+        << 2 << QString() << QString() << QString() << QStringLiteral("COM2") << windowsAdapters
+        << QStringLiteral("COM4") << DeviceSource::Adapter;
+    QTest::newRow("Windows: own COM1 present")
+        << 1 << QString() << QString() << QString() << QStringLiteral("COM1")
+        << (QList<PresentPort>{windowsPort(QStringLiteral("COM1"), false)} + windowsAdapters)
+        << QStringLiteral("COM1") << DeviceSource::SystemPort;
+}
+
+void TestPortResolution::resolves()
+{
+    QFETCH(int, port);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, chosen);
+    QFETCH(QString, otherButton);
+    QFETCH(QString, platformName);
+    QFETCH(QList<PresentPort>, ports);
+    QFETCH(QString, device);
+    QFETCH(DeviceSource, source);
+
+    const ResolvedDevice resolved =
+        resolveDevice(PortRequest{port, commandLine, chosen, otherButton, platformName, ports});
+    QCOMPARE(resolved.device, device);
+    QCOMPARE(resolved.source, source);
+}
+
+void TestPortResolution::countsLikePeople_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("2 before 10") << QStringLiteral("/dev/ttyUSB2") << QStringLiteral("/dev/ttyUSB10");
+    QTest::newRow("COM3 before COM10") << QStringLiteral("COM3") << QStringLiteral("COM10");
+    QTest::newRow("letters before numbers decide") << QStringLiteral("/dev/ttyACM9") << QStringLiteral("/dev/ttyUSB0");
+    QTest::newRow("shorter first when alike") << QStringLiteral("ttyUSB1") << QStringLiteral("ttyUSB1a");
+    QTest::newRow("leading zero still orders") << QStringLiteral("COM01") << QStringLiteral("COM1");
+}
+
+void TestPortResolution::countsLikePeople()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    QVERIFY(naturalLess(first, second));
+    QVERIFY(!naturalLess(second, first));
+    QVERIFY(!naturalLess(first, first));
+}
+
+void TestPortResolution::choiceIsKeptForTheNextRun()
+{
+    Directory directory;
+    directory.ports = {ftdi, prolific};
+    {
+        PortDirectory run = directory.make();
+        QVERIFY(run.choose(1, prolific.device()));
+        // Written at once: another reader sees it while this run goes on.
+        QCOMPARE(directory.stored(1).toString(), prolific.device());
+    }
+    const PortDirectory nextRun = directory.make();
+    QCOMPARE(nextRun.resolve(1), (ResolvedDevice{prolific.device(), DeviceSource::Chosen}));
+    QCOMPARE(nextRun.resolve(2).source, DeviceSource::Adapter);
+}
+
+// A choice made in the window is what the installer wants now, whatever
+// the program was started with.
+void TestPortResolution::choiceTakesOverFromTheCommandLine()
+{
+    Directory directory;
+    PortDirectory run = directory.make(PortMap{QStringLiteral("/dev/pts/3"), QString()});
+    QCOMPARE(run.resolve(1).source, DeviceSource::CommandLine);
+    QVERIFY(run.choose(1, acm.location));
+    QCOMPARE(run.resolve(1), (ResolvedDevice{acm.location, DeviceSource::Chosen}));
+}
+
+void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused_data()
+{
+    QTest::addColumn<PortMap>("commandLine");
+    QTest::addColumn<QString>("rememberedForCom1");
+    QTest::addColumn<QString>("chosenForCom2");
+
+    QTest::newRow("remembered, same name") << PortMap{} << ftdi.device() << ftdi.device();
+    QTest::newRow("remembered, another name of it") << PortMap{} << ftdi.device() << ftdi.location;
+    QTest::newRow("remembered, its short name") << PortMap{} << ftdi.location << ftdi.name;
+    QTest::newRow("from the command line") << PortMap{QStringLiteral("/dev/pts/4"), QString()} << QString()
+                                           << QStringLiteral("/dev/pts/4");
+}
+
+void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused()
+{
+    QFETCH(PortMap, commandLine);
+    QFETCH(QString, rememberedForCom1);
+    QFETCH(QString, chosenForCom2);
+
+    Directory directory;
+    directory.ports = {ftdi, prolific};
+    PortDirectory run = directory.make(commandLine);
+    if (!rememberedForCom1.isEmpty())
+        QVERIFY(run.choose(1, rememberedForCom1));
+    const ResolvedDevice com2Before = run.resolve(2);
+
+    QVERIFY(!run.choose(2, chosenForCom2));
+    QCOMPARE(run.resolve(2), com2Before);
+    QVERIFY(!directory.stored(2).isValid());
+    QVERIFY(run.choose(2, prolific.device()));
+}
+
+void TestPortResolution::forgettingGoesBackToDetection()
+{
+    Directory directory;
+    directory.ports = {onboard, ftdi};
+    PortDirectory run = directory.make(PortMap{QStringLiteral("/dev/pts/5"), QString()});
+    QVERIFY(run.choose(1, ftdi.device()));
+
+    run.forget(1);
+    QCOMPARE(run.resolve(1), (ResolvedDevice{ttyS0, DeviceSource::SystemPort}));
+    QVERIFY(!directory.stored(1).isValid());
+    QCOMPARE(directory.make().resolve(1).source, DeviceSource::SystemPort);
+}
+
+void TestPortResolution::stableLinkIsFound()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("stable links to devices are a UNIX matter");
+#endif
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
+    const QString other = dir.filePath(QStringLiteral("ttyUSB1"));
+    for (const QString &path : {device, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("by-id"))));
+    const QString link = dir.filePath(QStringLiteral("by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0"));
+    QVERIFY(QFile::link(other, dir.filePath(QStringLiteral("by-id/usb-Other-if00-port0"))));
+    QVERIFY(QFile::link(device, link));
+
+    QCOMPARE(linkTo(device, dir.filePath(QStringLiteral("by-id"))), link);
+    QCOMPARE(linkTo(dir.filePath(QStringLiteral("ttyUSB2")), dir.filePath(QStringLiteral("by-id"))), QString());
+    QCOMPARE(linkTo(device, dir.filePath(QStringLiteral("no-such-folder"))), QString());
+}
+
+void TestPortResolution::lockFileNamesTheHolder_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("lockFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("pid");
+
+    QTest::newRow("classic lock, pid padded") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
+                                              << QByteArray("      4242\n") << qint64(4242);
+    QTest::newRow("Qt's lock, pid, program and host") << QStringLiteral("/dev/ttyUSB0")
+                                                      << QStringLiteral("LCK..ttyUSB0")
+                                                      << QByteArray("4243\nminicom\nhost\n") << qint64(4243);
+    QTest::newRow("device in a folder of /dev") << QStringLiteral("/dev/pts/3") << QStringLiteral("LCK..pts_3")
+                                                << QByteArray("17\n") << qint64(17);
+    QTest::newRow("device given by name") << QStringLiteral("ttyACM0") << QStringLiteral("LCK..ttyACM0")
+                                          << QByteArray("18\n") << qint64(18);
+    QTest::newRow("another device's lock") << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("LCK..ttyUSB0")
+                                           << QByteArray("4242\n") << qint64(0);
+    QTest::newRow("no pid in it") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
+                                  << QByteArray("locked\n") << qint64(0);
+}
+
+void TestPortResolution::lockFileNamesTheHolder()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, lockFile);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, pid);
+
+    QTemporaryDir empty;
+    QTemporaryDir locks;
+    QFile file(locks.filePath(lockFile));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    QCOMPARE(lockHolder(device, {empty.path(), locks.path()}), pid);
+}
+
+QTEST_GUILESS_MAIN(TestPortResolution)
+#include "tst_portresolution.moc"

@@ -1,0 +1,189 @@
+#include "formlayout.h"
+#include "messageboxanswerer.h"
+#include "window.h"
+
+#include <QAccessible>
+
+// Names and descriptions are read through Qt's accessibility interfaces on
+// any platform. Announcements reach assistive technology only while Qt's
+// bridge to it is active, which the headless platform never is; CTest runs
+// this test a second time on an X server with the AT-SPI bus, where they are
+// checked too (SPEAKER_ACCESSIBILITY_BRIDGE set).
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlIsNamedAndDescribed();
+    void namesSayWhatControlsAreFor_data();
+    void namesSayWhatControlsAreFor();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+};
+
+namespace {
+
+// Name changes of the window's controls as assistive technology hears of
+// them: "control=name".
+QStringList announced;
+const QWidget *watchedForm = nullptr;
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    if (event->type() != QAccessible::NameChanged || !watchedForm || !widget || !watchedForm->isAncestorOf(widget))
+        return;
+    announced.append(widget->objectName() + u'=' + event->accessibleInterface()->text(QAccessible::Name));
+}
+
+QAccessibleInterface *accessible(const Window &window, const QString &name)
+{
+    return QAccessible::queryAccessibleInterface(window.form.findChild<QWidget *>(name));
+}
+
+// Steps of the installer: click COM1, Confirm or Recount, or type digits.
+void perform(const Window &window, const QString &step)
+{
+    if (step == QLatin1String("COM1"))
+        window.clickPort(1);
+    else if (step == QLatin1String("confirm"))
+        window.click("CMDSURE");
+    else if (step == QLatin1String("recount"))
+        window.click("CMDCLR");
+    else
+        window.type(step);
+}
+
+} // namespace
+
+void TestAccessibility::initTestCase()
+{
+    previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
+    if (qEnvironmentVariableIsSet("SPEAKER_ACCESSIBILITY_BRIDGE"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(previousHandler);
+}
+
+// A label is also read out with its text, which a name of its own would hide.
+void TestAccessibility::everyControlIsNamedAndDescribed()
+{
+    Window window;
+    for (const ControlLayout &control : FormLayout::controls()) {
+        const QAccessibleInterface *iface = accessible(window, control.name);
+        QVERIFY2(iface, qPrintable(control.name));
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && !iface->text(QAccessible::Description).isEmpty(), qPrintable(control.name));
+        if (control.kind == ControlKind::Label && control.name != QLatin1String("Label2"))
+            QVERIFY2(name.contains(control.text.trimmed()), qPrintable(control.name + QStringLiteral(": ") + name));
+    }
+}
+
+void TestAccessibility::namesSayWhatControlsAreFor_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("number box") << QStringLiteral("Text1") << QStringLiteral("音箱号码")
+                                << QStringLiteral("输入1到127之间的号码");
+    QTest::newRow("COM1, by its caption") << QStringLiteral("Command1") << QStringLiteral("打开COM1")
+                                          << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
+    QTest::newRow("COM2, by its caption") << QStringLiteral("Command2") << QStringLiteral("打开COM2")
+                                          << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
+    QTest::newRow("Confirm, without the blanks") << QStringLiteral("CMDSURE") << QStringLiteral("确认设置")
+                                                 << QStringLiteral("把输入的号码发送给音箱");
+    QTest::newRow("Recount, without the blanks") << QStringLiteral("CMDCLR") << QStringLiteral("重新计数")
+                                                 << QStringLiteral("清空已设置的号码，开始新的一批");
+    QTest::newRow("port status line") << QStringLiteral("LBLCOM")
+                                      << QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")
+                                      << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
+    QTest::newRow("result line, leading blanks left out")
+        << QStringLiteral("LBLST")
+        << QStringLiteral("操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
+        << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
+    QTest::newRow("empty sent list") << QStringLiteral("LBLNO") << QStringLiteral("已设置的号码：")
+                                     << QStringLiteral("本批已经发送的号码，按发送的先后排列；右键菜单可以复制号码");
+    QTest::newRow("prompt, by its text") << QStringLiteral("Label1") << QStringLiteral("请输入号码（1－126）：")
+                                         << QStringLiteral("在右边的框里输入要设置的音箱号码");
+    QTest::newRow("instructions heading, without stars") << QStringLiteral("Label2") << QStringLiteral("操作说明")
+                                                         << QStringLiteral("下面是设置音箱号码的步骤");
+}
+
+void TestAccessibility::namesSayWhatControlsAreFor()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    Window window;
+    const QAccessibleInterface *iface = accessible(window, control);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// Steps before, then the step whose announcements are checked, in order.
+void TestAccessibility::changesAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString sent = QStringLiteral("LBLST=操作结果：新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
+    const QStringList open{QStringLiteral("COM1")};
+    const QStringList sentTwelve{QStringLiteral("COM1"), QStringLiteral("12"), QStringLiteral("confirm")};
+
+    QTest::newRow("port opened") << QStringList() << QStringLiteral("COM1")
+                                 << QStringList{QStringLiteral("Command1=关闭COM1"),
+                                                QStringLiteral("LBLCOM=串口状态：串行口:COM1,4800,N,8,1 准备就绪")};
+    QTest::newRow("port closed") << open << QStringLiteral("COM1")
+                                 << QStringList{QStringLiteral("Command1=打开COM1"),
+                                                QStringLiteral("LBLCOM=串口状态：串行口没有打开,还不能对音箱进行操作.")};
+    QTest::newRow("number typed")
+        << open << QStringLiteral("1")
+        << QStringList{QStringLiteral(
+               "LBLST=操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.")};
+    QTest::newRow("number sent") << QStringList{QStringLiteral("COM1"), QStringLiteral("12")}
+                                 << QStringLiteral("confirm")
+                                 << QStringList{QStringLiteral("LBLNO=已设置的号码：12"), sent};
+    QTest::newRow("repeat sent") << sentTwelve << QStringLiteral("confirm")
+                                 << QStringList{QStringLiteral("LBLNO=已设置的号码：12 12"),
+                                                sent + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!")};
+    QTest::newRow("recount") << sentTwelve << QStringLiteral("recount")
+                             << QStringList{QStringLiteral("LBLNO=已设置的号码：")};
+    QTest::newRow("nothing new, nothing said") << QStringList() << QStringLiteral("recount") << QStringList();
+}
+
+void TestAccessibility::changesAreAnnounced()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(QStringList, expected);
+
+    Window window;
+    watchedForm = &window.form;
+    MessageBoxAnswerer answerer;
+    for (const QString &earlier : before)
+        perform(window, earlier);
+    announced.clear();
+    perform(window, step);
+    watchedForm = nullptr;
+
+    for (const QString &change : expected) {
+        const qsizetype equals = change.indexOf(u'=');
+        QCOMPARE(accessible(window, change.left(equals))->text(QAccessible::Name), change.mid(equals + 1));
+    }
+    QVERIFY(answerer.boxes.isEmpty());
+    if (!QAccessible::isActive())
+        QSKIP("No accessibility bridge here: the new names are checked, not their announcement");
+    QCOMPARE(announced, expected);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

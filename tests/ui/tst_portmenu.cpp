@@ -1,0 +1,263 @@
+#include "addressframe.h"
+#include "inputdialoganswerer.h"
+#include "messageboxanswerer.h"
+#include "window.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QSettings>
+
+// The menu on a port button that chooses the device it opens, through the
+// real window, with the present ports injected and pseudo-terminals as the
+// adapters.
+class TestPortMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnRightClickAndKeys_data();
+    void opensOnRightClickAndKeys();
+    void notOfferedWhileAPortIsOpen();
+    void choiceIsUsedAndKeptForTheNextRun();
+    void otherDeviceByPath();
+    void otherButtonsDeviceIsRefused();
+    void defaultForgetsTheChoice();
+    void toolTipNamesTheDeviceBehind();
+    void adapterPluggedInAfterStartIsFound();
+};
+
+namespace {
+
+enum class Opening { RightClick, MenuKey, ShiftF10 };
+
+// The one on screen: a closed one lingers until it is deleted.
+QMenu *portMenu(const Window &window)
+{
+    const QList<QMenu *> menus = window.form.findChildren<QMenu *>(QStringLiteral("portMenu"));
+    const auto shown = std::find_if(menus.cbegin(), menus.cend(), [](const QMenu *menu) { return menu->isVisible(); });
+    return shown == menus.cend() ? nullptr : *shown;
+}
+
+QMenu *openMenu(const Window &window, int port, Opening how = Opening::RightClick)
+{
+    ColourButton *button = window.portButton(port);
+    const QPoint at = button->rect().center();
+    switch (how) {
+    case Opening::RightClick: {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &click);
+        break;
+    }
+    case Opening::MenuKey: {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &key);
+        break;
+    }
+    case Opening::ShiftF10:
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+    return portMenu(window);
+}
+
+QStringList entries(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("--") : action->text())
+                + (action->isChecked() ? QStringLiteral("*") : QString());
+    return texts;
+}
+
+// Clicked as the installer would, which also closes the menu.
+void pick(QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    const auto found = std::find_if(actions.cbegin(), actions.cend(), [&text](const QAction *action) {
+        return action->text() == text || action->text().startsWith(text + QStringLiteral("（"));
+    });
+    QVERIFY2(found != actions.cend(), qPrintable(entries(menu).join(u'|')));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QString toolTipOf(const Window &window, int port)
+{
+    ColourButton *button = window.portButton(port);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(button, &hover);
+    return button->toolTip();
+}
+
+QString remembered(const QString &settingsFile, int port)
+{
+    return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("ports/com%1").arg(port)).toString();
+}
+
+// Opens the port by its button, confirms 12 and says where the frame went.
+void sendTwelve(const Window &window, int port, const Pty &expected)
+{
+    window.clickPort(port);
+    QVERIFY(window.form.serialPort()->portOpen());
+    window.type(QStringLiteral("12"));
+    window.click("CMDSURE");
+    QCOMPARE(expected.read(4), buildAddressFrame(12));
+}
+
+} // namespace
+
+void TestPortMenu::opensOnRightClickAndKeys_data()
+{
+    QTest::addColumn<Opening>("how");
+    QTest::addColumn<int>("port");
+    QTest::newRow("right click on COM1") << Opening::RightClick << 1;
+    QTest::newRow("menu key on COM2") << Opening::MenuKey << 2;
+    QTest::newRow("Shift+F10 on COM2") << Opening::ShiftF10 << 2;
+}
+
+void TestPortMenu::opensOnRightClickAndKeys()
+{
+    QFETCH(Opening, how);
+    QFETCH(int, port);
+
+    Window window{PortMap{}};
+    PresentPort ftdi = adapterOn(QStringLiteral("/dev/ttyUSB1"), QStringLiteral("FT232R USB UART"));
+    ftdi.manufacturer = QStringLiteral("FTDI");
+    ftdi.serialNumber = QStringLiteral("A1B2C3");
+    PresentPort onboard = adapterOn(QStringLiteral("/dev/ttyS4"), QString());
+    onboard.usb = false;
+    window.ports.present = {ftdi, adapterOn(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB-Serial & Co")),
+                            onboard};
+
+    QMenu *menu = openMenu(window, port, how);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    // COM1 detects the first adapter, COM2 the second; that one is checked.
+    const QString detected = port == 1 ? QStringLiteral("*") : QString();
+    const QString second = port == 2 ? QStringLiteral("*") : QString();
+    QCOMPARE(entries(menu), (QStringList{QStringLiteral("/dev/ttyS4"),
+                                         QStringLiteral("/dev/ttyUSB0（USB-Serial && Co）") + detected,
+                                         QStringLiteral("/dev/ttyUSB1（FT232R USB UART，FTDI，序列号 A1B2C3）") + second,
+                                         QStringLiteral("--"), QStringLiteral("其他设备…"),
+                                         QStringLiteral("恢复默认")}));
+    menu->close();
+}
+
+void TestPortMenu::notOfferedWhileAPortIsOpen()
+{
+    Window window;
+    window.ports.present = {adapterOn(window.com1.slavePath())};
+    window.clickPort(1);
+    QVERIFY(window.form.serialPort()->portOpen());
+
+    QVERIFY(!openMenu(window, 1));
+    QVERIFY(!openMenu(window, 1, Opening::ShiftF10));
+}
+
+void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
+{
+    const Pty first;
+    const Pty second;
+    QTemporaryDir settings;
+    const QString settingsFile = settings.filePath(QStringLiteral("settings.ini"));
+    const QList<PresentPort> adapters{adapterOn(first.slavePath(), QStringLiteral("first")),
+                                      adapterOn(second.slavePath(), QStringLiteral("second"))};
+    const bool firstIsFirst = naturalLess(first.slavePath(), second.slavePath());
+    const Pty &notDetected = firstIsFirst ? second : first;
+
+    {
+        TestPorts ports(settingsFile);
+        ports.present = adapters;
+        Window window(ports.directory());
+        pick(openMenu(window, 1), notDetected.slavePath());
+        QCOMPARE(remembered(settingsFile, 1), notDetected.slavePath());
+        sendTwelve(window, 1, notDetected);
+    }
+
+    TestPorts nextRun(settingsFile);
+    nextRun.present = adapters;
+    Window window(nextRun.directory());
+    sendTwelve(window, 1, notDetected);
+}
+
+void TestPortMenu::otherDeviceByPath()
+{
+    Window window{PortMap{}};
+    const InputDialogAnswerer answerer(QStringLiteral("  ") + window.com2.slavePath() + QStringLiteral(" "));
+    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+
+    QCOMPARE(answerer.dialogs.size(), 1);
+    QCOMPARE(answerer.dialogs[0].title, QStringLiteral("COM2 设备"));
+    QCOMPARE(answerer.dialogs[0].text, TestPorts::platform.com2);
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), window.com2.slavePath());
+    sendTwelve(window, 2, window.com2);
+}
+
+void TestPortMenu::otherButtonsDeviceIsRefused()
+{
+    Window window{PortMap{}};
+    window.ports.present = {adapterOn(window.com1.slavePath()), adapterOn(window.com2.slavePath())};
+    pick(openMenu(window, 1), window.com2.slavePath());
+    const QString com2Before = toolTipOf(window, 2);
+
+    MessageBoxAnswerer boxes;
+    pick(openMenu(window, 2), window.com2.slavePath());
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"), QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
+    QCOMPARE(toolTipOf(window, 2), com2Before);
+    QVERIFY(!toolTipOf(window, 2).contains(window.com2.slavePath()));
+}
+
+void TestPortMenu::defaultForgetsTheChoice()
+{
+    Window window{PortMap{}};
+    window.ports.present = {adapterOn(window.com1.slavePath())};
+    const InputDialogAnswerer answerer(window.com2.slavePath());
+    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+    QCOMPARE(remembered(window.ports.settingsFile(), 1), window.com2.slavePath());
+
+    pick(openMenu(window, 1), QStringLiteral("恢复默认"));
+    QCOMPARE(remembered(window.ports.settingsFile(), 1), QString());
+    sendTwelve(window, 1, window.com1);
+}
+
+void TestPortMenu::toolTipNamesTheDeviceBehind()
+{
+    Window window{PortMap{}};
+    window.ports.present = {adapterOn(window.com1.slavePath(), QStringLiteral("FT232R USB UART"))};
+    const QString adapter = QStringLiteral("COM1：%1（FT232R USB UART）").arg(window.com1.slavePath());
+    QCOMPARE(toolTipOf(window, 1), adapter);
+    QCOMPARE(toolTipOf(window, 2), QStringLiteral("COM2：/dev/no-such-com2"));
+
+    const InputDialogAnswerer answerer(window.com2.slavePath());
+    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    QCOMPARE(toolTipOf(window, 2), QStringLiteral("COM2：%1").arg(window.com2.slavePath()));
+
+    // Open, it names the device in use even when the adapter is unplugged.
+    window.clickPort(1);
+    window.ports.present.clear();
+    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：%1").arg(window.com1.slavePath()));
+    window.clickPort(1);
+    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：/dev/no-such-com1"));
+}
+
+void TestPortMenu::adapterPluggedInAfterStartIsFound()
+{
+    Window window{PortMap{}};
+    {
+        const MessageBoxAnswerer boxes;
+        window.clickPort(1);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes[0].informativeText.startsWith(QStringLiteral("/dev/no-such-com1: ")));
+        QVERIFY(boxes.boxes[0].informativeText.contains(QStringLiteral("没有找到串口设备，请插入串口适配器。")));
+    }
+
+    window.ports.present = {adapterOn(window.com1.slavePath())};
+    sendTwelve(window, 1, window.com1);
+}
+
+QTEST_MAIN(TestPortMenu)
+#include "tst_portmenu.moc"

@@ -1,0 +1,162 @@
+#include "messageboxanswerer.h"
+#include "window.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+
+// The sent list in its fixed label: what does not fit is clipped, the tooltip
+// then has every number, and the context menu copies them.
+class TestSentListLabel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tooltipHasTheWholeBatchWhenClipped_data();
+    void tooltipHasTheWholeBatchWhenClipped();
+    void contextMenuCopiesTheNumbers_data();
+    void contextMenuCopiesTheNumbers();
+};
+
+namespace {
+
+QLabel *sentList(const Window &window)
+{
+    return window.label("LBLNO");
+}
+
+// Confirms each number on COM1, which is open.
+void send(const Window &window, const QList<int> &numbers)
+{
+    for (const int number : numbers) {
+        window.numberBox()->setText(QString::number(number));
+        window.click("CMDSURE");
+    }
+}
+
+QList<int> oneTo(int last)
+{
+    QList<int> numbers;
+    for (int number = 1; number <= last; ++number)
+        numbers.append(number);
+    return numbers;
+}
+
+// Measured as the label draws: wrapped at its width, from its top.
+bool clipped(const QLabel &label)
+{
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, label.width(), 100000),
+                                                          int(label.alignment()) | Qt::TextWordWrap, label.text());
+    return needed.height() > label.height();
+}
+
+// Opens the label's context menu as a right-click does; while it is up,
+// notes what it offers and picks its first entry, then closes it.
+void pickFromContextMenu(QLabel &label, QStringList &offered, bool &enabled)
+{
+    QTimer::singleShot(0, &label, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const QList<QAction *> actions = menu->actions();
+        for (const QAction *action : actions)
+            offered.append(action->text());
+        enabled = !actions.isEmpty() && actions.first()->isEnabled();
+        if (!actions.isEmpty())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+        if (menu->isVisible())
+            menu->close();
+    });
+    const QPoint at = label.rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, label.mapToGlobal(at));
+    QApplication::sendEvent(&label, &rightClick);
+}
+
+} // namespace
+
+void TestSentListLabel::tooltipHasTheWholeBatchWhenClipped_data()
+{
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<bool>("recountAfter");
+    QTest::addColumn<bool>("tooltip");
+
+    QTest::newRow("a few numbers fit") << 5 << false << false;
+    QTest::newRow("a full batch does not") << 126 << false << true;
+    QTest::newRow("recount empties it") << 126 << true << false;
+}
+
+void TestSentListLabel::tooltipHasTheWholeBatchWhenClipped()
+{
+    QFETCH(int, sends);
+    QFETCH(bool, recountAfter);
+    QFETCH(bool, tooltip);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    window.clickPort(1);
+    QLabel *label = sentList(window);
+    const QRect place = label->geometry();
+    send(window, oneTo(sends));
+    if (recountAfter)
+        window.click("CMDCLR");
+
+    QCOMPARE(label->geometry(), place);
+    QVERIFY(label->wordWrap());
+    QCOMPARE(clipped(*label), tooltip);
+    if (!tooltip) {
+        QCOMPARE(label->toolTip(), QString());
+        return;
+    }
+    const QStringList lines = label->toolTip().split(u'\n');
+    QCOMPARE(lines.size(), (sends + 9) / 10);
+    QCOMPARE(lines.first(), QStringLiteral("1 2 3 4 5 6 7 8 9 10"));
+    QStringList all = label->toolTip().split(QRegularExpression(QStringLiteral("\\s+")));
+    QStringList expected;
+    for (const int number : oneTo(sends))
+        expected.append(QString::number(number));
+    QCOMPARE(all, expected);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestSentListLabel::contextMenuCopiesTheNumbers_data()
+{
+    QTest::addColumn<QList<int>>("sends");
+    QTest::addColumn<bool>("recountAfter");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("three numbers, one blank between") << QList<int>{12, 5, 127} << false << true
+                                                      << QStringLiteral("12 5 127");
+    QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7");
+    QTest::newRow("empty list copies nothing") << QList<int>{3} << true << false << QStringLiteral("before");
+}
+
+void TestSentListLabel::contextMenuCopiesTheNumbers()
+{
+    QFETCH(QList<int>, sends);
+    QFETCH(bool, recountAfter);
+    QFETCH(bool, enabled);
+    QFETCH(QString, clipboard);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    window.clickPort(1);
+    send(window, sends);
+    if (recountAfter)
+        window.click("CMDCLR");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    QStringList offered;
+    bool copyEnabled = false;
+    pickFromContextMenu(*sentList(window), offered, copyEnabled);
+
+    QCOMPARE(offered, QStringList{QStringLiteral("复制号码")});
+    QCOMPARE(copyEnabled, enabled);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestSentListLabel)
+#include "tst_sentlistlabel.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class PortDirectory;
+class QMenu;
+class QPoint;
+class QWidget;
+
+// The menu of a port button that picks the device it opens: the ports
+// present, any other device by name, or back to detection.
+class PortChooser : public QObject
+{
+    Q_OBJECT
+
+public:
+    PortChooser(PortDirectory &ports, QWidget *window);
+
+    void offer(int port, const QPoint &globalPos);
+
+Q_SIGNALS:
+    void changed(int port);
+    // The device is already the other button's.
+    void refused(int port);
+
+private:
+    void choose(int port, const QString &device);
+    void askForDevice(int port);
+    void forget(int port);
+
+    PortDirectory &m_ports;
+    QWidget *m_window;
+    QPointer<QMenu> m_menu;
+};
