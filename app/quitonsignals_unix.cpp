@@ -80,8 +80,8 @@ QuitOnSignals::~QuitOnSignals()
 
 void QuitOnSignals::quit()
 {
-    char drained[16];
-    while (::read(wakeUp[0], drained, sizeof drained) > 0) {
+    std::array<char, 16> drained{};
+    while (::read(wakeUp[0], drained.data(), drained.size()) > 0) {
     }
     restoreHandlers();
     QCoreApplication::quit();

@@ -25,6 +25,8 @@ public:
     PortDirectory(const PortMap &commandLine, std::unique_ptr<QSettings> store, Scan scan = listPresentPorts,
                   const PortMap &platform = PortMap::systemDefault());
     ~PortDirectory();
+    PortDirectory(const PortDirectory &) = delete;
+    PortDirectory &operator=(const PortDirectory &) = delete;
     PortDirectory(PortDirectory &&) noexcept;
     PortDirectory &operator=(PortDirectory &&) noexcept;
 
