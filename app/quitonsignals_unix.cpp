@@ -39,7 +39,7 @@ bool makePipe()
 
 void setHandlers()
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -21,7 +21,8 @@ struct PortFailure {
 };
 
 // The process id in the device's lock file, or 0 when there is none.
-qint64 lockHolder(const QString &device, const QStringList &lockFolders = {
-    QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/var/spool/locks"),
-    QStringLiteral("/var/spool/uucp"), QStringLiteral("/etc/locks"), QStringLiteral("/tmp"),
-    QStringLiteral("/var/tmp")});
+qint64 lockHolder(const QString &device,
+                  const QStringList &lockFolders = {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"),
+                                                    QStringLiteral("/var/spool/locks"),
+                                                    QStringLiteral("/var/spool/uucp"), QStringLiteral("/etc/locks"),
+                                                    QStringLiteral("/tmp"), QStringLiteral("/var/tmp")});

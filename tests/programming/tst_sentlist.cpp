@@ -91,16 +91,15 @@ void TestSentList::copyAndRows_data()
 
     QTest::newRow("nothing sent") << QList<int>{} << QString() << QString();
     QTest::newRow("one") << QList<int>{127} << QStringLiteral("127") << QStringLiteral("127");
-    QTest::newRow("three, blank between") << QList<int>{5, 12, 7} << QStringLiteral("5 12 7")
-                                          << QStringLiteral("5 12 7");
-    QTest::newRow("ten fill one row") << eleven.mid(0, 10)
-                                      << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
+    QTest::newRow("three, blank between")
+        << QList<int>{5, 12, 7} << QStringLiteral("5 12 7") << QStringLiteral("5 12 7");
+    QTest::newRow("ten fill one row") << eleven.mid(0, 10) << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
                                       << QStringLiteral("11 22 33 44 55 66 77 88 99 110");
     QTest::newRow("eleventh starts a row") << eleven << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121")
                                            << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
     QTest::newRow("repeats kept") << QList<int>{3, 3} << QStringLiteral("3 3") << QStringLiteral("3 3");
-    QTest::newRow("only the batch after a recount") << QList<int>{9, -1, 4} << QStringLiteral("4")
-                                                    << QStringLiteral("4");
+    QTest::newRow("only the batch after a recount")
+        << QList<int>{9, -1, 4} << QStringLiteral("4") << QStringLiteral("4");
 }
 
 void TestSentList::copyAndRows()

@@ -41,8 +41,8 @@ PresentPort present(const QString &location, const QString &stablePath = QString
 }
 
 const PresentPort onboard = present(QStringLiteral("/dev/ttyS0"), QString(), false);
-const PresentPort ftdi = present(QStringLiteral("/dev/ttyUSB1"),
-                                 QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0"));
+const PresentPort ftdi =
+    present(QStringLiteral("/dev/ttyUSB1"), QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0"));
 const PresentPort prolific = present(QStringLiteral("/dev/ttyUSB0"),
                                      QStringLiteral("/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0"));
 const PresentPort acm = present(QStringLiteral("/dev/ttyACM0"));
@@ -57,8 +57,9 @@ struct Directory {
     QString file() const { return dir.filePath(QStringLiteral("settings.ini")); }
     PortDirectory make(const PortMap &commandLine = {})
     {
-        return PortDirectory(commandLine, std::make_unique<QSettings>(file(), QSettings::IniFormat),
-                             [this] { return ports; }, PortMap{ttyS0, ttyS1});
+        return PortDirectory(
+            commandLine, std::make_unique<QSettings>(file(), QSettings::IniFormat), [this] { return ports; },
+            PortMap{ttyS0, ttyS1});
     }
     QVariant stored(int port) const
     {
@@ -89,8 +90,8 @@ void TestPortResolution::resolves_data()
     QTest::newRow("a remembered device that is unplugged still stands")
         << 2 << QString() << QStringLiteral("/dev/ttyUSB7") << QString() << ttyS1 << all
         << QStringLiteral("/dev/ttyUSB7") << DeviceSource::Chosen;
-    QTest::newRow("then the own COM1 when listed") << 1 << QString() << QString() << QString() << ttyS0 << all << ttyS0
-                                                   << DeviceSource::SystemPort;
+    QTest::newRow("then the own COM1 when listed")
+        << 1 << QString() << QString() << QString() << ttyS0 << all << ttyS0 << DeviceSource::SystemPort;
     QTest::newRow("COM1 of a laptop: first adapter, by its stable path, in stable order")
         << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi} << ftdi.device()
         << DeviceSource::Adapter;
@@ -113,8 +114,7 @@ void TestPortResolution::resolves_data()
         << 1 << QString() << QString() << ttyS0 << ttyS0 << QList<PresentPort>{onboard, acm} << acm.location
         << DeviceSource::Adapter;
     QTest::newRow("nothing present: the own name, for the failure to name")
-        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{} << ttyS0
-        << DeviceSource::Fallback;
+        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{} << ttyS0 << DeviceSource::Fallback;
     QTest::newRow("one adapter: COM2 does not take COM1's")
         << 2 << QString() << QString() << QString() << ttyS1 << QList<PresentPort>{ftdi} << ttyS1
         << DeviceSource::Fallback;
@@ -136,8 +136,8 @@ void TestPortResolution::resolves_data()
         << QStringLiteral("COM4") << DeviceSource::Adapter;
     QTest::newRow("Windows: own COM1 present")
         << 1 << QString() << QString() << QString() << QStringLiteral("COM1")
-        << (QList<PresentPort>{windowsPort(QStringLiteral("COM1"), false)} + windowsAdapters)
-        << QStringLiteral("COM1") << DeviceSource::SystemPort;
+        << (QList<PresentPort>{windowsPort(QStringLiteral("COM1"), false)} + windowsAdapters) << QStringLiteral("COM1")
+        << DeviceSource::SystemPort;
 }
 
 void TestPortResolution::resolves()
@@ -214,8 +214,8 @@ void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused_data()
     QTest::newRow("remembered, same name") << PortMap{} << ftdi.device() << ftdi.device();
     QTest::newRow("remembered, another name of it") << PortMap{} << ftdi.device() << ftdi.location;
     QTest::newRow("remembered, its short name") << PortMap{} << ftdi.location << ftdi.name;
-    QTest::newRow("from the command line") << PortMap{QStringLiteral("/dev/pts/4"), QString()} << QString()
-                                           << QStringLiteral("/dev/pts/4");
+    QTest::newRow("from the command line")
+        << PortMap{QStringLiteral("/dev/pts/4"), QString()} << QString() << QStringLiteral("/dev/pts/4");
 }
 
 void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused()
@@ -281,15 +281,15 @@ void TestPortResolution::lockFileNamesTheHolder_data()
 
     QTest::newRow("classic lock, pid padded") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
                                               << QByteArray("      4242\n") << qint64(4242);
-    QTest::newRow("Qt's lock, pid, program and host") << QStringLiteral("/dev/ttyUSB0")
-                                                      << QStringLiteral("LCK..ttyUSB0")
-                                                      << QByteArray("4243\nminicom\nhost\n") << qint64(4243);
-    QTest::newRow("device in a folder of /dev") << QStringLiteral("/dev/pts/3") << QStringLiteral("LCK..pts_3")
-                                                << QByteArray("17\n") << qint64(17);
-    QTest::newRow("device given by name") << QStringLiteral("ttyACM0") << QStringLiteral("LCK..ttyACM0")
-                                          << QByteArray("18\n") << qint64(18);
-    QTest::newRow("another device's lock") << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("LCK..ttyUSB0")
-                                           << QByteArray("4242\n") << qint64(0);
+    QTest::newRow("Qt's lock, pid, program and host")
+        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4243\nminicom\nhost\n")
+        << qint64(4243);
+    QTest::newRow("device in a folder of /dev")
+        << QStringLiteral("/dev/pts/3") << QStringLiteral("LCK..pts_3") << QByteArray("17\n") << qint64(17);
+    QTest::newRow("device given by name")
+        << QStringLiteral("ttyACM0") << QStringLiteral("LCK..ttyACM0") << QByteArray("18\n") << qint64(18);
+    QTest::newRow("another device's lock")
+        << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4242\n") << qint64(0);
     QTest::newRow("no pid in it") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
                                   << QByteArray("locked\n") << qint64(0);
 }

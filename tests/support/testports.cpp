@@ -10,8 +10,9 @@ TestPorts::TestPorts(const QString &settingsFile)
 
 PortDirectory TestPorts::directory(const PortMap &commandLine)
 {
-    return PortDirectory(commandLine, std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat),
-                         [this] { return present; }, platform);
+    return PortDirectory(
+        commandLine, std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat), [this] { return present; },
+        platform);
 }
 
 PresentPort adapterOn(const QString &device, const QString &description)

@@ -97,23 +97,24 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
                                           << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
     QTest::newRow("COM2, by its caption") << QStringLiteral("Command2") << QStringLiteral("打开COM2")
                                           << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
-    QTest::newRow("Confirm, without the blanks") << QStringLiteral("CMDSURE") << QStringLiteral("确认设置")
-                                                 << QStringLiteral("把输入的号码发送给音箱");
-    QTest::newRow("Recount, without the blanks") << QStringLiteral("CMDCLR") << QStringLiteral("重新计数")
-                                                 << QStringLiteral("清空已设置的号码，开始新的一批");
+    QTest::newRow("Confirm, without the blanks")
+        << QStringLiteral("CMDSURE") << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
+    QTest::newRow("Recount, without the blanks")
+        << QStringLiteral("CMDCLR") << QStringLiteral("重新计数") << QStringLiteral("清空已设置的号码，开始新的一批");
     QTest::newRow("port status line") << QStringLiteral("LBLCOM")
                                       << QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")
                                       << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
     QTest::newRow("result line, leading blanks left out")
         << QStringLiteral("LBLST")
-        << QStringLiteral("操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
+        << QStringLiteral(
+               "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
         << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
     QTest::newRow("empty sent list") << QStringLiteral("LBLNO") << QStringLiteral("已设置的号码：")
                                      << QStringLiteral("本批已经发送的号码，按发送的先后排列；右键菜单可以复制号码");
     QTest::newRow("prompt, by its text") << QStringLiteral("Label1") << QStringLiteral("请输入号码（1－126）：")
                                          << QStringLiteral("在右边的框里输入要设置的音箱号码");
-    QTest::newRow("instructions heading, without stars") << QStringLiteral("Label2") << QStringLiteral("操作说明")
-                                                         << QStringLiteral("下面是设置音箱号码的步骤");
+    QTest::newRow("instructions heading, without stars")
+        << QStringLiteral("Label2") << QStringLiteral("操作说明") << QStringLiteral("下面是设置音箱号码的步骤");
 }
 
 void TestAccessibility::namesSayWhatControlsAreFor()
@@ -143,8 +144,9 @@ void TestAccessibility::changesAreAnnounced_data()
                                  << QStringList{QStringLiteral("Command1=关闭COM1"),
                                                 QStringLiteral("LBLCOM=串口状态：串行口:COM1,4800,N,8,1 准备就绪")};
     QTest::newRow("port closed") << open << QStringLiteral("COM1")
-                                 << QStringList{QStringLiteral("Command1=打开COM1"),
-                                                QStringLiteral("LBLCOM=串口状态：串行口没有打开,还不能对音箱进行操作.")};
+                                 << QStringList{
+                                        QStringLiteral("Command1=打开COM1"),
+                                        QStringLiteral("LBLCOM=串口状态：串行口没有打开,还不能对音箱进行操作.")};
     QTest::newRow("number typed")
         << open << QStringLiteral("1")
         << QStringList{QStringLiteral(

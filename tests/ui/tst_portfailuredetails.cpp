@@ -42,7 +42,8 @@ void TestPortFailureDetails::details_data()
     QTest::addColumn<QList<PresentPort>>("present");
     QTest::addColumn<QStringList>("lines");
 
-    const QString join = QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+    const QString join =
+        QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
     const PresentPort ftdi = port(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"),
                                   QStringLiteral("FTDI"), QStringLiteral("A1B2C3"));
     const PresentPort onboard = port(QStringLiteral("/dev/ttyS0"), QString(), QString(), QString());
@@ -61,17 +62,20 @@ void TestPortFailureDetails::details_data()
     QTest::newRow("not in the dialout group, ports in counting order")
         << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission denied") << PortFailure::Kind::AccessDenied
         << qint64(0) << QList<PresentPort>{tenth, ftdi, onboard}
-        << QStringList{QStringLiteral("/dev/ttyUSB0: Permission denied"), join, portsHeading,
-                       QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0（FT232R USB UART，FTDI，序列号 A1B2C3）"),
-                       QStringLiteral("/dev/ttyUSB10（CP2102 USB to UART Bridge，Silicon Labs）"), howToChoose};
+        << QStringList{QStringLiteral("/dev/ttyUSB0: Permission denied"),
+                       join,
+                       portsHeading,
+                       QStringLiteral("/dev/ttyS0"),
+                       QStringLiteral("/dev/ttyUSB0（FT232R USB UART，FTDI，序列号 A1B2C3）"),
+                       QStringLiteral("/dev/ttyUSB10（CP2102 USB to UART Bridge，Silicon Labs）"),
+                       howToChoose};
     QTest::newRow("held, the lock file names the program")
         << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission error while locking the device")
         << PortFailure::Kind::Busy << qint64(4321) << QList<PresentPort>{}
         << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用（进程号 4321）"), noPorts, howToChoose};
-    QTest::newRow("held, no lock file")
-        << QStringLiteral("COM2") << QStringLiteral("Access is denied.") << PortFailure::Kind::Busy << qint64(0)
-        << QList<PresentPort>{}
-        << QStringList{QStringLiteral("COM2: 已被其他程序占用"), noPorts, howToChoose};
+    QTest::newRow("held, no lock file") << QStringLiteral("COM2") << QStringLiteral("Access is denied.")
+                                        << PortFailure::Kind::Busy << qint64(0) << QList<PresentPort>{}
+                                        << QStringList{QStringLiteral("COM2: 已被其他程序占用"), noPorts, howToChoose};
 }
 
 void TestPortFailureDetails::details()

@@ -67,7 +67,7 @@ QStringList entries(const QMenu *menu)
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("--") : action->text())
-                + (action->isChecked() ? QStringLiteral("*") : QString());
+                     + (action->isChecked() ? QStringLiteral("*") : QString());
     return texts;
 }
 
@@ -137,11 +137,10 @@ void TestPortMenu::opensOnRightClickAndKeys()
     // COM1 detects the first adapter, COM2 the second; that one is checked.
     const QString detected = port == 1 ? QStringLiteral("*") : QString();
     const QString second = port == 2 ? QStringLiteral("*") : QString();
-    QCOMPARE(entries(menu), (QStringList{QStringLiteral("/dev/ttyS4"),
-                                         QStringLiteral("/dev/ttyUSB0（USB-Serial && Co）") + detected,
-                                         QStringLiteral("/dev/ttyUSB1（FT232R USB UART，FTDI，序列号 A1B2C3）") + second,
-                                         QStringLiteral("--"), QStringLiteral("其他设备…"),
-                                         QStringLiteral("恢复默认")}));
+    QCOMPARE(entries(menu),
+             (QStringList{QStringLiteral("/dev/ttyS4"), QStringLiteral("/dev/ttyUSB0（USB-Serial && Co）") + detected,
+                          QStringLiteral("/dev/ttyUSB1（FT232R USB UART，FTDI，序列号 A1B2C3）") + second,
+                          QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")}));
     menu->close();
 }
 
@@ -205,7 +204,8 @@ void TestPortMenu::otherButtonsDeviceIsRefused()
     MessageBoxAnswerer boxes;
     pick(openMenu(window, 2), window.com2.slavePath());
     QCOMPARE(boxes.boxes.size(), 1);
-    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"), QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
     QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
     QCOMPARE(toolTipOf(window, 2), com2Before);
     QVERIFY(!toolTipOf(window, 2).contains(window.com2.slavePath()));

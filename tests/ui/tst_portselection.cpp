@@ -103,7 +103,8 @@ void TestPortSelection::unavailablePortWarns()
 
     QCOMPARE(answerer.boxes.size(), 1);
     const MessageBoxAnswerer::Box box = answerer.boxes.first();
-    verifyWarning(box, QStringLiteral("系统信息"), QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
+    verifyWarning(box, QStringLiteral("系统信息"),
+                  QStringLiteral("串行通信端口已被占用或不存在,请选择其它的串口进行控制!"));
     QCOMPARE(box.informativeText.split(u'\n'),
              (QStringList{device + QStringLiteral(": ") + why, QStringLiteral("可用的串口："),
                           QStringLiteral("/dev/ttyUSB3（CP2102 USB to UART Bridge）"),

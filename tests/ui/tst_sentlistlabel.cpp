@@ -127,8 +127,8 @@ void TestSentListLabel::contextMenuCopiesTheNumbers_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("clipboard");
 
-    QTest::newRow("three numbers, one blank between") << QList<int>{12, 5, 127} << false << true
-                                                      << QStringLiteral("12 5 127");
+    QTest::newRow("three numbers, one blank between")
+        << QList<int>{12, 5, 127} << false << true << QStringLiteral("12 5 127");
     QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7");
     QTest::newRow("empty list copies nothing") << QList<int>{3} << true << false << QStringLiteral("before");
 }
