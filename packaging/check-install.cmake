@@ -50,7 +50,8 @@ foreach(size IN ITEMS 32 48 128)
     check_png(${usr}/share/icons/hicolor/${size}x${size}/apps/${icon}.png ${size})
 endforeach()
 
-foreach(doc IN ITEMS doc/speaker-address/copyright doc/speaker-address/changelog.gz man/man1/speaker-address.1.gz)
+foreach(doc IN ITEMS doc/speaker-address/copyright doc/speaker-address/ARPHICPL.TXT doc/speaker-address/changelog.gz
+                      man/man1/speaker-address.1.gz)
     if(NOT EXISTS ${usr}/share/${doc})
         message(FATAL_ERROR "missing ${usr}/share/${doc}")
     endif()
