@@ -6,8 +6,9 @@
 
 // What any Qt Widgets program pays for a window of the program's size: the
 // yardstick for the real program's start-up. With --chinese-line it also
-// shows one line of Chinese text, what any window with such text pays for
-// its fonts before it draws anything of its own.
+// shows one line of Chinese text in the system's AR PL UMing (from
+// fonts-arphic-uming), what any window with such text pays for its fonts
+// before it draws anything of its own.
 Q_COREAPP_STARTUP_FUNCTION(installShownProbe)
 
 int main(int argc, char *argv[])

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int ProbeTimeoutMs = 30000;
 
+// Against a bare window with one line of Chinese, the least any window with
+// Chinese text pays; and the program's private memory before its fonts were
+// built in.
+constexpr double TimeCeiling = 1.3;
+constexpr double ResidentCeiling = 1.15;
+constexpr double PrivateCeilingKilobytes = 4588;
+
 struct Shown {
     double milliseconds = 0;
     double residentKilobytes = 0;
@@ -111,15 +118,20 @@ bool runStartupBench(int runs, QTextStream &out)
             << " ms" << QString::number(median(s->residentKilobytes), 'f', 0).rightJustified(7) << " kB"
             << QString::number(median(s->anonymousKilobytes), 'f', 0).rightJustified(10) << " kB\n";
     }
-    out << "  against the bare window (the targets):\n";
-    out << "    time ratio    " << ratioAgainstTarget(median(real.milliseconds) / median(bare.milliseconds), 1.5)
-        << "\n";
+    out << "  against the bare window with one line of Chinese (the targets):\n";
+    out << "    time ratio    "
+        << ratioAgainstTarget(median(real.milliseconds) / median(text.milliseconds), TimeCeiling) << "\n";
     out << "    memory ratio  "
-        << ratioAgainstTarget(median(real.residentKilobytes) / median(bare.residentKilobytes), 1.3) << "\n";
-    out << "  against the bare window with one line of Chinese (for comparison):\n";
-    out << "    time ratio    " << QString::number(median(real.milliseconds) / median(text.milliseconds), 'f', 2)
+        << ratioAgainstTarget(median(real.residentKilobytes) / median(text.residentKilobytes), ResidentCeiling)
+        << "\n";
+    const double privateKilobytes = median(real.anonymousKilobytes);
+    out << "    private       " << QString::number(privateKilobytes, 'f', 0) << " kB  target <= "
+        << PrivateCeilingKilobytes << " kB  "
+        << (privateKilobytes <= PrivateCeilingKilobytes ? QStringLiteral("PASS") : QStringLiteral("MISS")) << "\n";
+    out << "  against the bare window (for comparison):\n";
+    out << "    time ratio    " << QString::number(median(real.milliseconds) / median(bare.milliseconds), 'f', 2)
         << "x\n";
     out << "    memory ratio  "
-        << QString::number(median(real.residentKilobytes) / median(text.residentKilobytes), 'f', 2) << "x\n";
+        << QString::number(median(real.residentKilobytes) / median(bare.residentKilobytes), 'f', 2) << "x\n";
     return true;
 }

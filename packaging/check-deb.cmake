@@ -1,7 +1,8 @@
-# Builds the .deb into WORK_DIR, checks its relations and runs lintian on it;
-# any error from lintian fails, and so does any hardening tag, whatever its
-# severity.
-#   cmake -D CPACK_CONFIG=... -D CPACK=... -D DPKG_DEB=... -D LINTIAN=... -D WORK_DIR=... -P check-deb.cmake
+# Builds the .deb into WORK_DIR, checks its relations and the fonts' licence
+# text in it, and runs lintian on it; any error from lintian fails, and so
+# does any hardening tag, whatever its severity.
+#   cmake -D CPACK_CONFIG=... -D CPACK=... -D DPKG_DEB=... -D LINTIAN=... -D WORK_DIR=... -D LICENCE_TEXT=...
+#         -P check-deb.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
@@ -26,7 +27,21 @@ endfunction()
 
 # Qt's libraries can only be in Depends if they were read off the binary.
 check_field(Depends "libqt6widgets6;libqt6serialport6;libc6")
-check_field(Recommends "fonts-arphic-uming;fonts-arphic-ukai;fonts-wqy-zenhei")
+# One Chinese font for the message boxes; the window's own fonts are built in.
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends OUTPUT_VARIABLE recommends)
+if(NOT recommends STREQUAL "fonts-wqy-zenhei\n")
+    message(FATAL_ERROR "Recommends should be fonts-wqy-zenhei alone: ${recommends}")
+endif()
+
+# The fonts' licence text goes with them, unaltered.
+execute_process(COMMAND ${DPKG_DEB} --fsys-tarfile ${deb} OUTPUT_FILE ${WORK_DIR}/data.tar)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf data.tar ./usr/share/doc/speaker-address/ARPHICPL.TXT
+    WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE failed)
+file(SHA256 ${WORK_DIR}/usr/share/doc/speaker-address/ARPHICPL.TXT packaged)
+file(SHA256 ${LICENCE_TEXT} original)
+if(failed OR NOT packaged STREQUAL original)
+    message(FATAL_ERROR "the .deb lacks an unaltered usr/share/doc/speaker-address/ARPHICPL.TXT")
+endif()
 
 execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --display-info ${deb}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE failed)

@@ -60,7 +60,8 @@ if(NOT launchable)
     message(FATAL_ERROR "${metainfo} does not launch speaker-address.desktop")
 endif()
 
-foreach(doc IN ITEMS doc/speaker-address/copyright doc/speaker-address/changelog.gz man/man1/speaker-address.1.gz)
+foreach(doc IN ITEMS doc/speaker-address/copyright doc/speaker-address/ARPHICPL.TXT doc/speaker-address/changelog.gz
+                      man/man1/speaker-address.1.gz)
     if(NOT EXISTS ${usr}/share/${doc})
         message(FATAL_ERROR "missing ${usr}/share/${doc}")
     endif()

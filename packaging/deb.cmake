@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt and the C++ runtime, as the binary links them (needs dpkg-shlibdeps and file).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's Song, Kai and Li fonts fall back on these; without a Chinese
-# font its text cannot be drawn.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-uming, fonts-arphic-ukai, fonts-wqy-zenhei")
+# The window brings its own fonts; the message boxes are drawn in the
+# desktop's, and without a Chinese font their text cannot be.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

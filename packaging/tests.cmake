@@ -62,5 +62,6 @@ add_test(NAME deb_lintian
         -D DPKG_DEB=${DPKG_DEB}
         -D LINTIAN=${LINTIAN}
         -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/deb
+        -D LICENCE_TEXT=${PROJECT_SOURCE_DIR}/ui/fonts/ARPHICPL.TXT
         -P ${CMAKE_CURRENT_SOURCE_DIR}/check-deb.cmake)
 set_tests_properties(deb_lintian PROPERTIES TIMEOUT 600)

@@ -3,17 +3,43 @@
 #include "formlayout.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QResource>
 #include <QStringList>
+
+namespace {
+
+// Subsets of AR PL UMing and AR PL UKai under names of their own, so that
+// the system's copies of those large fonts are never opened for the window.
+const QString embeddedSong = QStringLiteral("Speaker Address Song");
+const QString embeddedKai = QStringLiteral("Speaker Address Kai");
+
+bool registerEmbeddedFonts()
+{
+    for (const QString &file : {QStringLiteral(":/fonts/speaker-address-song.ttf"),
+                                QStringLiteral(":/fonts/speaker-address-kai.ttf")}) {
+        // Stored uncompressed, the data is the program file's own, not a copy.
+        QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData());
+    }
+    return true;
+}
+
+} // namespace
 
 void applyAppearance()
 {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
+    static const bool registered = registerEmbeddedFonts();
+    Q_UNUSED(registered)
+
     const QString lastResort = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(Fonts::song, {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
+    QFont::insertSubstitutions(Fonts::song,
+                               {embeddedSong, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
     QFont::insertSubstitutions(Fonts::xingkai,
-                               {QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
-    QFont::insertSubstitutions(Fonts::lishu, {QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
+                               {embeddedKai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
+    QFont::insertSubstitutions(Fonts::lishu,
+                               {embeddedKai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
 }

@@ -2,9 +2,10 @@
 #include "window.h"
 
 #include <QFontInfo>
-#include <QFrame>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 class TestMainWindow : public QObject
 {
@@ -17,7 +18,8 @@ private Q_SLOTS:
     void keyboardWalksTheControlsInOrder();
     void returnOrEnterPressesTheFocusedButton_data();
     void returnOrEnterPressesTheFocusedButton();
-    void chineseTextsHaveFontsThatDrawThem();
+    void namedFontsDrawInTheProgramsOwnFonts_data();
+    void namedFontsDrawInTheProgramsOwnFonts();
     void drawsTextureBordersFacesAndLine();
 };
 
@@ -132,30 +134,55 @@ void TestMainWindow::returnOrEnterPressesTheFocusedButton()
     QCOMPARE(clicked.count(), 1);
 }
 
-// Each Chinese font name resolves to an installed font that was chosen for it
-// (where the name itself is not installed), and that font draws every
-// character of the text.
-void TestMainWindow::chineseTextsHaveFontsThatDrawThem()
+void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
 {
-    Window window;
-    const char *const names[] = {"Label5", "LBLCOM",  "Label6",   "LBLST",    "Label8", "Label1",
-                                 "CMDCLR", "CMDSURE", "Command1", "Command2", "Label2", "Label3"};
-    for (const char *name : names) {
-        const QWidget *widget = window.get(name);
-        const QString requested = widget->font().family();
-        const QString resolved = QFontInfo(widget->font()).family();
-        QVERIFY2(resolved == requested || QFont::substitutes(requested).contains(resolved, Qt::CaseInsensitive),
-                 qPrintable(QStringLiteral("%1: %2 drawn in %3").arg(QLatin1String(name), requested, resolved)));
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("drawnIn");
+    const QString song = QStringLiteral("宋体");
+    const QString xingkai = QStringLiteral("华文行楷");
+    const QString lishu = QStringLiteral("隶书");
+    const QString embeddedSong = QStringLiteral("Speaker Address Song");
+    const QString embeddedKai = QStringLiteral("Speaker Address Kai");
+    QTest::newRow("Label5, status heading") << QStringLiteral("Label5") << song << embeddedSong;
+    QTest::newRow("LBLCOM, port status line") << QStringLiteral("LBLCOM") << song << embeddedSong;
+    QTest::newRow("Label6, result heading") << QStringLiteral("Label6") << song << embeddedSong;
+    QTest::newRow("LBLST, result line") << QStringLiteral("LBLST") << song << embeddedSong;
+    QTest::newRow("Label8, sent heading") << QStringLiteral("Label8") << song << embeddedSong;
+    QTest::newRow("Label1, prompt") << QStringLiteral("Label1") << xingkai << embeddedKai;
+    QTest::newRow("Text1, number box") << QStringLiteral("Text1") << song << embeddedSong;
+    QTest::newRow("CMDCLR, bold button") << QStringLiteral("CMDCLR") << song << embeddedSong;
+    QTest::newRow("CMDSURE, bold button") << QStringLiteral("CMDSURE") << song << embeddedSong;
+    QTest::newRow("Command1, port button") << QStringLiteral("Command1") << song << embeddedSong;
+    QTest::newRow("Command2, port button") << QStringLiteral("Command2") << song << embeddedSong;
+    QTest::newRow("Label2, instructions heading") << QStringLiteral("Label2") << lishu << embeddedKai;
+    QTest::newRow("Label3, instructions") << QStringLiteral("Label3") << song << embeddedSong;
+}
 
-        const QString text = widget->property("text").toString();
-        const QRawFont font = QRawFont::fromFont(widget->font(), QFontDatabase::SimplifiedChinese);
-        for (const QChar c : text) {
-            if (c.isSpace() || c.unicode() < 0x80)
-                continue;
-            QVERIFY2(font.supportsCharacter(c),
-                     qPrintable(QStringLiteral("%1 in %2 (%3)").arg(c).arg(QLatin1String(name), font.familyName())));
-        }
-    }
+// Each Chinese font name, not installed here, resolves to the font the
+// program brings for it, and every glyph of the control's text comes from
+// that font, none from a system fallback.
+void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, named);
+    QFETCH(QString, drawnIn);
+
+    Window window;
+    const QWidget *widget = window.get(qPrintable(control));
+    QCOMPARE(widget->font().family(), named);
+    QCOMPARE(QFontInfo(widget->font()).family(), drawnIn);
+
+    const QString text = widget->property("text").toString();
+    QTextLayout layout(text, widget->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(widget->width());
+    layout.endLayout();
+    // The glyph runs name their font the way the font cache keys it, in lower case.
+    for (const QGlyphRun &run : layout.glyphRuns())
+        QVERIFY2(run.rawFont().familyName().compare(drawnIn, Qt::CaseInsensitive) == 0,
+                 qPrintable(QStringLiteral("part of \"%1\" drawn in %2").arg(text, run.rawFont().familyName())));
 }
 
 // One look at the drawn window: the texture shows through, the inner panels
