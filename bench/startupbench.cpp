@@ -122,11 +122,10 @@ bool runStartupBench(int runs, QTextStream &out)
     out << "    time ratio    "
         << ratioAgainstTarget(median(real.milliseconds) / median(text.milliseconds), TimeCeiling) << "\n";
     out << "    memory ratio  "
-        << ratioAgainstTarget(median(real.residentKilobytes) / median(text.residentKilobytes), ResidentCeiling)
-        << "\n";
+        << ratioAgainstTarget(median(real.residentKilobytes) / median(text.residentKilobytes), ResidentCeiling) << "\n";
     const double privateKilobytes = median(real.anonymousKilobytes);
-    out << "    private       " << QString::number(privateKilobytes, 'f', 0) << " kB  target <= "
-        << PrivateCeilingKilobytes << " kB  "
+    out << "    private       " << QString::number(privateKilobytes, 'f', 0)
+        << " kB  target <= " << PrivateCeilingKilobytes << " kB  "
         << (privateKilobytes <= PrivateCeilingKilobytes ? QStringLiteral("PASS") : QStringLiteral("MISS")) << "\n";
     out << "  against the bare window (for comparison):\n";
     out << "    time ratio    " << QString::number(median(real.milliseconds) / median(bare.milliseconds), 'f', 2)

@@ -18,8 +18,8 @@ const QString embeddedKai = QStringLiteral("Speaker Address Kai");
 
 bool registerEmbeddedFonts()
 {
-    for (const QString &file : {QStringLiteral(":/fonts/speaker-address-song.ttf"),
-                                QStringLiteral(":/fonts/speaker-address-kai.ttf")}) {
+    for (const QString &file :
+         {QStringLiteral(":/fonts/speaker-address-song.ttf"), QStringLiteral(":/fonts/speaker-address-kai.ttf")}) {
         // Stored uncompressed, the data is the program file's own, not a copy.
         QFontDatabase::addApplicationFontFromData(QResource(file).uncompressedData());
     }

@@ -117,11 +117,10 @@ void TestEmbeddedFonts::holdEveryCharacterOfTheTexts()
     // full-width digits an input method commits.
     for (const QString &text : texts + QStringList{printableAscii(), fullWidthDigits()}) {
         for (const QChar c : text) {
-            QVERIFY2(font.supportsCharacter(c),
-                     qPrintable(QStringLiteral("%1 lacks %2 (U+%3) of \"%4\"")
-                                    .arg(family, c)
-                                    .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                    .arg(text)));
+            QVERIFY2(font.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks %2 (U+%3) of \"%4\"")
+                                                               .arg(family, c)
+                                                               .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                               .arg(text)));
         }
     }
 }
