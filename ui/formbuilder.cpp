@@ -13,13 +13,21 @@
 
 namespace {
 
-QFont fontFor(const FontChoice &choice, const QFont &base)
+// Labels and buttons show only the program's own texts, every character of
+// which the fonts it brings hold (a test sees to it), so they are drawn
+// without the fallback fonts that Qt would otherwise look up for each of their
+// fonts before the window first shows. The number box shows what is typed,
+// and keeps them.
+QFont fontFor(const ControlLayout &layout, const QFont &base)
 {
+    const FontChoice &choice = layout.font;
     if (choice.family.isEmpty())
         return base;
     QFont font(choice.family);
     font.setPointSizeF(choice.pointSize);
     font.setBold(choice.bold);
+    if (layout.kind != ControlKind::NumberBox)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -94,7 +102,7 @@ FormControls buildForm(QWidget &form)
         QWidget *panel = panels.value(layout.panel);
         QWidget *control = makeControl(layout, panel);
         control->setObjectName(layout.name);
-        control->setFont(fontFor(layout.font, control->font()));
+        control->setFont(fontFor(layout, control->font()));
         control->setGeometry(layout.geometry.translated(panel->contentsRect().topLeft()));
         controls.insert(layout.name, control);
     }

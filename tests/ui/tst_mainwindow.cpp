@@ -139,34 +139,58 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("drawnIn");
+    QTest::addColumn<bool>("systemFontsBehind");
     const QString song = QStringLiteral("宋体");
     const QString xingkai = QStringLiteral("华文行楷");
     const QString lishu = QStringLiteral("隶书");
     const QString embeddedSong = QStringLiteral("Speaker Address Song");
     const QString embeddedKai = QStringLiteral("Speaker Address Kai");
-    QTest::newRow("Label5, status heading") << QStringLiteral("Label5") << song << embeddedSong;
-    QTest::newRow("LBLCOM, port status line") << QStringLiteral("LBLCOM") << song << embeddedSong;
-    QTest::newRow("Label6, result heading") << QStringLiteral("Label6") << song << embeddedSong;
-    QTest::newRow("LBLST, result line") << QStringLiteral("LBLST") << song << embeddedSong;
-    QTest::newRow("Label8, sent heading") << QStringLiteral("Label8") << song << embeddedSong;
-    QTest::newRow("Label1, prompt") << QStringLiteral("Label1") << xingkai << embeddedKai;
-    QTest::newRow("Text1, number box") << QStringLiteral("Text1") << song << embeddedSong;
-    QTest::newRow("CMDCLR, bold button") << QStringLiteral("CMDCLR") << song << embeddedSong;
-    QTest::newRow("CMDSURE, bold button") << QStringLiteral("CMDSURE") << song << embeddedSong;
-    QTest::newRow("Command1, port button") << QStringLiteral("Command1") << song << embeddedSong;
-    QTest::newRow("Command2, port button") << QStringLiteral("Command2") << song << embeddedSong;
-    QTest::newRow("Label2, instructions heading") << QStringLiteral("Label2") << lishu << embeddedKai;
-    QTest::newRow("Label3, instructions") << QStringLiteral("Label3") << song << embeddedSong;
+    QTest::newRow("Label5, status heading") << QStringLiteral("Label5") << song << embeddedSong << false;
+    QTest::newRow("LBLCOM, port status line") << QStringLiteral("LBLCOM") << song << embeddedSong << false;
+    QTest::newRow("Label6, result heading") << QStringLiteral("Label6") << song << embeddedSong << false;
+    QTest::newRow("LBLST, result line") << QStringLiteral("LBLST") << song << embeddedSong << false;
+    QTest::newRow("Label8, sent heading") << QStringLiteral("Label8") << song << embeddedSong << false;
+    QTest::newRow("Label1, prompt") << QStringLiteral("Label1") << xingkai << embeddedKai << false;
+    QTest::newRow("Text1, number box") << QStringLiteral("Text1") << song << embeddedSong << true;
+    QTest::newRow("CMDCLR, bold button") << QStringLiteral("CMDCLR") << song << embeddedSong << false;
+    QTest::newRow("CMDSURE, bold button") << QStringLiteral("CMDSURE") << song << embeddedSong << false;
+    QTest::newRow("Command1, port button") << QStringLiteral("Command1") << song << embeddedSong << false;
+    QTest::newRow("Command2, port button") << QStringLiteral("Command2") << song << embeddedSong << false;
+    QTest::newRow("Label2, instructions heading") << QStringLiteral("Label2") << lishu << embeddedKai << false;
+    QTest::newRow("Label3, instructions") << QStringLiteral("Label3") << song << embeddedSong << false;
 }
+
+namespace {
+
+// The fonts of the glyph runs that draw a text wrapped at a width, named as
+// the font cache keys them: in lower case.
+QStringList drawingFamilies(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        families << run.rawFont().familyName().toLower();
+    return families;
+}
+
+} // namespace
 
 // Each Chinese font name, not installed here, resolves to the font the
 // program brings for it, and every glyph of the control's text comes from
-// that font, none from a system fallback.
+// that font, none from a system fallback. Only the number box, which shows
+// what is typed, has the system's fonts behind it for a character the
+// program's fonts lack; labels and buttons show nothing but the program's
+// texts and spare the start-up the lookup of fallback fonts.
 void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
 {
     QFETCH(QString, control);
     QFETCH(QString, named);
     QFETCH(QString, drawnIn);
+    QFETCH(bool, systemFontsBehind);
 
     Window window;
     const QWidget *widget = window.get(qPrintable(control));
@@ -174,15 +198,14 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
     QCOMPARE(QFontInfo(widget->font()).family(), drawnIn);
 
     const QString text = widget->property("text").toString();
-    QTextLayout layout(text, widget->font());
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(widget->width());
-    layout.endLayout();
-    // The glyph runs name their font the way the font cache keys it, in lower case.
-    for (const QGlyphRun &run : layout.glyphRuns())
-        QVERIFY2(run.rawFont().familyName().compare(drawnIn, Qt::CaseInsensitive) == 0,
-                 qPrintable(QStringLiteral("part of \"%1\" drawn in %2").arg(text, run.rawFont().familyName())));
+    for (const QString &family : drawingFamilies(text, widget->font(), widget->width()))
+        QVERIFY2(family == drawnIn.toLower(), qPrintable(QStringLiteral("part of \"%1\" drawn in %2").arg(text, family)));
+
+    // Not in the program's texts, and so not in its fonts; in any system font.
+    const QString foreign = QStringLiteral("é");
+    const QStringList foreignFamilies = drawingFamilies(foreign, widget->font(), widget->width());
+    QCOMPARE(foreignFamilies.size(), 1);
+    QCOMPARE(foreignFamilies.constFirst() != drawnIn.toLower(), systemFontsBehind);
 }
 
 // One look at the drawn window: the texture shows through, the inner panels
