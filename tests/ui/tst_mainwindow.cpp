@@ -199,7 +199,8 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
 
     const QString text = widget->property("text").toString();
     for (const QString &family : drawingFamilies(text, widget->font(), widget->width()))
-        QVERIFY2(family == drawnIn.toLower(), qPrintable(QStringLiteral("part of \"%1\" drawn in %2").arg(text, family)));
+        QVERIFY2(family == drawnIn.toLower(),
+                 qPrintable(QStringLiteral("part of \"%1\" drawn in %2").arg(text, family)));
 
     // Not in the program's texts, and so not in its fonts; in any system font.
     const QString foreign = QStringLiteral("é");
