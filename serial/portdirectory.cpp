@@ -9,11 +9,6 @@ QString storeKey(int port)
     return QStringLiteral("ports/com%1").arg(port);
 }
 
-int otherPort(int port)
-{
-    return port == 1 ? 2 : 1;
-}
-
 } // namespace
 
 PortDirectory::PortDirectory(const PortMap &commandLine, std::unique_ptr<QSettings> store, Scan scan,
@@ -40,7 +35,7 @@ ResolvedDevice PortDirectory::resolve(int port, const QList<PresentPort> &presen
     request.port = port;
     request.commandLine = m_commandLine.device(port);
     request.chosen = chosen(port);
-    request.otherButton = assignedDevice(otherPort(port));
+    request.otherButton = assignedDevice(PortMap::otherPort(port));
     request.platformName = m_platform.device(port);
     request.present = present;
     return resolveDevice(request);
@@ -50,7 +45,7 @@ bool PortDirectory::choose(int port, const QString &device)
 {
     if (!PortMap::isPort(port) || device.isEmpty())
         return false;
-    if (isSameDevice(device, assignedDevice(otherPort(port)), presentPorts()))
+    if (isSameDevice(device, assignedDevice(PortMap::otherPort(port)), presentPorts()))
         return false;
     m_commandLine.setDevice(port, QString());
     m_store->setValue(storeKey(port), device);

@@ -10,6 +10,7 @@ struct PortMap {
     // The platform's own COM1 and COM2.
     static PortMap systemDefault();
     static constexpr bool isPort(int port) { return port == 1 || port == 2; }
+    static constexpr int otherPort(int port) { return port == 1 ? 2 : 1; }
 
     // Empty for a port number other than 1 or 2.
     QString device(int port) const;

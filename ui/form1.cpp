@@ -130,7 +130,7 @@ void Form1::offerPortMenu(int port, const QPoint &pos)
 
 void Form1::refuseDevice(int port)
 {
-    const int other = port == 1 ? 2 : 1;
+    const int other = PortMap::otherPort(port);
     warn(Texts::systemTitle, Texts::deviceTaken.arg(QString::number(other), QString::number(port)));
 }
 

@@ -64,6 +64,19 @@ void verifyNumberBoxSelected(const Window &window)
         QCOMPARE(window.numberBox()->selectionStart(), 0);
 }
 
+// One warning box says the number was not set, the result line says so in
+// red, and nothing is listed.
+void verifyNothingSet(const Window &window, const MessageBoxAnswerer &answerer)
+{
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
+                  QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
+    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
+    QCOMPARE(window.resultColour(), red);
+    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+}
+
 int openMessageBoxes()
 {
     int open = 0;
@@ -251,13 +264,7 @@ void TestConfirm::failedSendIsNotRecorded()
     window.com1.closeMaster();
     window.get<QPushButton>("CMDSURE")->click();
 
-    QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
-                  QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
-    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
-    QCOMPARE(window.resultColour(), red);
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    verifyNothingSet(window, answerer);
     window.verifyPortsClosed();
     verifyNumberBoxSelected(window);
 
@@ -278,13 +285,7 @@ void TestConfirm::stalledLineSetsNoNumber()
     QVERIFY(window.com1.stall(filler) > 0);
 
     confirm(window);
-    QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
-                  QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
-    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
-    QCOMPARE(window.resultColour(), red);
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    verifyNothingSet(window, answerer);
     QVERIFY(window.form.serialPort()->portOpen());
     QCOMPARE(window.portButton(1)->text(), QStringLiteral("关闭COM1"));
     verifyNumberBoxSelected(window);
