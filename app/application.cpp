@@ -3,7 +3,7 @@
 #include "appearance.h"
 #include "commandline.h"
 #include "display.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "portdirectory.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ int runSpeakerAddress(int &argc, char **argv)
 #ifdef Q_OS_UNIX
     const QuitOnSignals quitOnSignals;
 #endif
-    Form1 form(PortDirectory(options.ports, std::make_unique<QSettings>()));
-    form.show();
+    MainWindow window(PortDirectory(options.ports, std::make_unique<QSettings>()));
+    window.show();
     return QApplication::exec();
 }

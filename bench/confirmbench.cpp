@@ -2,11 +2,12 @@
 
 #include "addressframe.h"
 #include "appearance.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
 #include "statistics.h"
 #include "testports.h"
+#include "ui_mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +20,6 @@ namespace {
 
 constexpr quint8 Number = 12;
 constexpr int ArrivalTimeoutMs = 1000;
-
-template<typename T>
-T *control(const Form1 &form, const char *name)
-{
-    return form.findChild<T *>(QLatin1String(name));
-}
 
 } // namespace
 
@@ -41,21 +36,21 @@ bool runConfirmBench(int sends, QTextStream &out)
     const MessageBoxAnswerer boxes;
     applyAppearance();
     TestPorts ports;
-    Form1 form(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
         out << "Confirm to line: the window was not shown\n";
         return false;
     }
-    QTest::mouseClick(control<QPushButton>(form, "Command1"), Qt::LeftButton);
-    if (!form.serialPort()->portOpen()) {
+    const Ui::MainWindow &ui = window.ui();
+    QTest::mouseClick(ui.com1Button, Qt::LeftButton);
+    if (!window.serialLine().isOpen()) {
         out << "Confirm to line: COM1 did not open on " << com1.slavePath() << "\n";
         return false;
     }
-    auto *const numberBox = control<QLineEdit>(form, "Text1");
-    numberBox->setFocus();
-    QTest::keyClicks(numberBox, QString::number(Number));
-    auto *const confirm = control<QPushButton>(form, "CMDSURE");
+    ui.numberBox->setFocus();
+    QTest::keyClicks(ui.numberBox, QString::number(Number));
+    QPushButton *const confirm = ui.confirmButton;
 
     const QByteArray expected = buildAddressFrame(Number);
     std::vector<double> milliseconds;
@@ -73,7 +68,7 @@ bool runConfirmBench(int sends, QTextStream &out)
     }
     QCoreApplication::processEvents();
 
-    out << "Confirm to line: " << sends << " clicks on CMDSURE (QTest::mouseClick), COM1 on " << com1.slavePath()
+    out << "Confirm to line: " << sends << " clicks on 确 认 设 置 (QTest::mouseClick), COM1 on " << com1.slavePath()
         << ", number " << Number << "\n";
     out << "  median  " << againstTarget(median(milliseconds), 0.5, QStringLiteral("ms")) << "\n";
     out << "  p99     " << againstTarget(percentile(milliseconds, 99), 2, QStringLiteral("ms")) << "\n";

@@ -1,14 +1,7 @@
 # The menu entry and the icon in the hicolor theme, where desktops look for them.
 
 # The entry is named like the window, so that the menu and the task bar agree.
-set(texts_header ${PROJECT_SOURCE_DIR}/ui/texts.h)
-file(STRINGS ${texts_header} caption_line ENCODING UTF-8 REGEX "caption = QStringLiteral\\(\"[^\"]+\"\\)")
-if(NOT caption_line MATCHES "QStringLiteral\\(\"([^\"]+)\"\\)")
-    message(FATAL_ERROR "No window caption found in ${texts_header}")
-endif()
-set(CAPTION ${CMAKE_MATCH_1})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts_header})
-
+set(CAPTION ${SPEAKER_CAPTION})
 set(SPEAKER_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/speaker-address.desktop)
 configure_file(speaker-address.desktop.in ${SPEAKER_DESKTOP_ENTRY} @ONLY)
 install(FILES ${SPEAKER_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

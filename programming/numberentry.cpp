@@ -32,14 +32,6 @@ std::optional<quint8> parseSpeakerNumber(QStringView text)
     return static_cast<quint8>(value);
 }
 
-NumberEntry enterNumber(qint16 current, QStringView text)
-{
-    const std::optional<quint8> parsed = parseSpeakerNumber(text);
-    if (!parsed)
-        return {current, false};
-    return {*parsed, isValidAddress(*parsed)};
-}
-
 std::optional<quint8> sendableAddress(QStringView text)
 {
     const std::optional<quint8> parsed = parseSpeakerNumber(text);

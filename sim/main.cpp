@@ -1,4 +1,5 @@
 #include "devicelink.h"
+#include "linesettings.h"
 #include "listener.h"
 #include "quitonsignals.h"
 #include "virtualline.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char *const Description = R"(A virtual loudspeaker: a serial line at 4800 baud 8N1 on a pseudo-terminal
+const char *const Description = R"(A virtual loudspeaker: a serial line at %1 baud 8N1 on a pseudo-terminal
 that prints every address frame the program sends on it. Start the program
 with COM1 on the device printed first:
 
@@ -30,7 +31,7 @@ QString linkFromCommandLine(const QCoreApplication &app)
                                   QStringLiteral("Also make a symbolic link to the device at <path>, removed on exit."),
                                   QStringLiteral("path"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(QString::fromUtf8(Description).arg(SpeakerBus.baudRate));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(link);

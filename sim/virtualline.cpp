@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <optional>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -12,15 +14,49 @@
 
 namespace {
 
-bool setLine(int device)
+std::optional<speed_t> speedFor(qint32 baudRate)
 {
+    switch (baudRate) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    default: return std::nullopt;
+    }
+}
+
+tcflag_t characterSize(QSerialPort::DataBits dataBits)
+{
+    switch (dataBits) {
+    case QSerialPort::Data5: return CS5;
+    case QSerialPort::Data6: return CS6;
+    case QSerialPort::Data7: return CS7;
+    case QSerialPort::Data8: break;
+    }
+    return CS8;
+}
+
+// Raw, at the line's speed and framing. A loudspeaker has no flow control,
+// nor mark or space parity.
+bool setLine(int device, const LineSettings &settings)
+{
+    const std::optional<speed_t> speed = speedFor(settings.baudRate);
+    const bool supported = settings.flowControl == QSerialPort::NoFlowControl
+                           && settings.parity != QSerialPort::MarkParity && settings.parity != QSerialPort::SpaceParity;
     termios line{};
-    if (tcgetattr(device, &line) != 0)
+    if (!speed || !supported || tcgetattr(device, &line) != 0)
         return false;
     cfmakeraw(&line);
-    line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
-    line.c_cflag |= CS8 | CLOCAL | CREAD;
-    return cfsetispeed(&line, B4800) == 0 && cfsetospeed(&line, B4800) == 0 && tcsetattr(device, TCSANOW, &line) == 0;
+    line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    line.c_cflag |= characterSize(settings.dataBits) | CLOCAL | CREAD;
+    if (settings.parity == QSerialPort::EvenParity || settings.parity == QSerialPort::OddParity)
+        line.c_cflag |= PARENB;
+    if (settings.parity == QSerialPort::OddParity)
+        line.c_cflag |= PARODD;
+    if (settings.stopBits == QSerialPort::TwoStop)
+        line.c_cflag |= CSTOPB;
+    return cfsetispeed(&line, *speed) == 0 && cfsetospeed(&line, *speed) == 0 && tcsetattr(device, TCSANOW, &line) == 0;
 }
 
 } // namespace
@@ -57,7 +93,7 @@ bool VirtualLine::open()
     // is open, the program may close and reopen its port without our side
     // seeing a hang-up.
     const int device = ::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (device < 0 || !setLine(device)) {
+    if (device < 0 || !setLine(device, SpeakerBus)) {
         const int error = errno;
         if (device >= 0)
             ::close(device);

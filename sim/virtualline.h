@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linesettings.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,7 @@
 
 class QSocketNotifier;
 
-// A pseudo-terminal pair set to 4800 baud 8N1 raw: the program opens the
+// A pseudo-terminal pair set raw to the loudspeakers' bus: the program opens the
 // device side as its serial port, we read what it writes from the other side.
 class VirtualLine : public QObject
 {

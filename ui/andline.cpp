@@ -2,22 +2,24 @@
 
 #include <QPainter>
 
-AndLine::AndLine(const QLine &line, int width, const QColor &colour, QWidget *parent)
+AndLine::AndLine(QWidget *parent)
     : QWidget(parent)
-    , m_width(width)
-    , m_colour(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int half = width / 2;
-    const QRect bounds = QRect(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half);
-    setGeometry(bounds);
-    m_line = line.translated(-bounds.topLeft());
+}
+
+void AndLine::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    update();
 }
 
 void AndLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(m_line);
+    const int thickness = height();
+    const int half = thickness / 2;
+    painter.setPen(QPen(m_colour, thickness, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(half, half, width() - 1 - half, half);
 }

@@ -1,24 +1,26 @@
 #pragma once
 
 #include <QColor>
-#include <QLine>
 #include <QWidget>
 
-// A straight line combined with what lies beneath it by bitwise AND, so that
-// the texture under it shows through tinted rather than being painted over.
+// A horizontal line as thick as the widget is high, combined with what lies
+// beneath it by bitwise AND, so that the texture under it shows through
+// tinted rather than being painted over. Like a pen's flat cap, each end
+// stops half the thickness short of the widget's edge.
 class AndLine : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor colour READ colour WRITE setColour)
 
 public:
-    // The line is given in the parent's coordinates.
-    AndLine(const QLine &line, int width, const QColor &colour, QWidget *parent);
+    explicit AndLine(QWidget *parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLine m_line;
-    int m_width;
     QColor m_colour;
 };

@@ -1,7 +1,5 @@
 #include "appearance.h"
 
-#include "formlayout.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,6 +13,11 @@ namespace {
 // the system's copies of those large fonts are never opened for the window.
 const QString embeddedSong = QStringLiteral("Speaker Address Song");
 const QString embeddedKai = QStringLiteral("Speaker Address Kai");
+
+// The fonts the form names, as the window was designed in them.
+const QString song = QStringLiteral("宋体");
+const QString xingkai = QStringLiteral("华文行楷");
+const QString lishu = QStringLiteral("隶书");
 
 bool registerEmbeddedFonts()
 {
@@ -36,10 +39,10 @@ void applyAppearance()
     Q_UNUSED(registered)
 
     const QString lastResort = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(Fonts::song,
+    QFont::insertSubstitutions(song,
                                {embeddedSong, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
-    QFont::insertSubstitutions(Fonts::xingkai,
+    QFont::insertSubstitutions(xingkai,
                                {embeddedKai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
-    QFont::insertSubstitutions(Fonts::lishu,
+    QFont::insertSubstitutions(lishu,
                                {embeddedKai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
 }

@@ -32,7 +32,6 @@ void PortChooser::offer(int port, const QPoint &globalPos)
     const QString current = m_ports.resolve(port, present).device;
 
     auto *menu = new QMenu(m_window);
-    menu->setObjectName(QStringLiteral("portMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const PortMenuEntry &entry : portMenuEntries(present, current)) {
         QAction *action = menu->addAction(literalActionText(entry.label));
@@ -59,7 +58,6 @@ void PortChooser::choose(int port, const QString &device)
 void PortChooser::askForDevice(int port)
 {
     QInputDialog dialog(m_window);
-    dialog.setObjectName(QStringLiteral("deviceDialog"));
     dialog.setWindowTitle(Texts::deviceDialogTitle.arg(port));
     dialog.setLabelText(Texts::deviceDialogLabel);
     dialog.setTextValue(m_ports.resolve(port).device);

@@ -1,38 +1,29 @@
 #include "sentlistlabel.h"
 
-#include "accessibility.h"
-#include "sentlist.h"
+#include "sentbatch.h"
 #include "texts.h"
 
 #include <QAction>
-#include <QLabel>
 
-namespace {
-
-const QString copyName = QStringLiteral("copyNumbers");
-
-// Whether the label's wrapped text runs past its bottom edge.
-bool textCutOff(const QLabel &label)
+SentListLabel::SentListLabel(QWidget *parent)
+    : StatusLine(parent)
+    , m_copy(new QAction(Texts::copyNumbers, this))
 {
-    return label.heightForWidth(label.width()) > label.height();
+    m_copy->setEnabled(false);
+    addAction(m_copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, &SentListLabel::copyRequested);
 }
 
-} // namespace
-
-QAction *addCopyNumbersAction(QLabel &label)
+void SentListLabel::showBatch(const SentBatch &batch)
 {
-    auto *copy = new QAction(Texts::copyNumbers, &label);
-    copy->setObjectName(copyName);
-    copy->setEnabled(false);
-    label.addAction(copy);
-    label.setContextMenuPolicy(Qt::ActionsContextMenu);
-    return copy;
+    showText(batch.text());
+    setToolTip(textCutOff() ? batch.rows() : QString());
+    m_copy->setEnabled(batch.count() > 0);
 }
 
-void showSentList(QLabel &label, const SentList &sent)
+// Whether the wrapped text runs past the bottom edge.
+bool SentListLabel::textCutOff() const
 {
-    showText(label, sent.text());
-    label.setToolTip(textCutOff(label) ? sent.rows() : QString());
-    if (auto *copy = label.findChild<QAction *>(copyName))
-        copy->setEnabled(sent.count() > 0);
+    return heightForWidth(width()) > height();
 }

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "statusline.h"
+
 class QAction;
-class QLabel;
-class SentList;
+class SentBatch;
 
-// The sent list keeps the fixed label the layout gives it and clips what does
-// not fit; the label's tooltip then shows every number, and its context menu
-// copies them.
+// The numbers sent in this batch, in the fixed place the form gives them.
+// What does not fit is clipped; the tooltip then shows every number, and the
+// context menu copies them.
+class SentListLabel : public StatusLine
+{
+    Q_OBJECT
 
-// Adds "copy numbers" to the label's context menu; the caller fills the clipboard.
-QAction *addCopyNumbersAction(QLabel &label);
+public:
+    explicit SentListLabel(QWidget *parent = nullptr);
 
-void showSentList(QLabel &label, const SentList &sent);
+    void showBatch(const SentBatch &batch);
+
+Q_SIGNALS:
+    // The installer asked to copy the numbers; the window fills the clipboard.
+    void copyRequested();
+
+private:
+    bool textCutOff() const;
+
+    QAction *m_copy;
+};

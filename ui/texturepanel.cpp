@@ -4,13 +4,9 @@
 
 #include <QPainter>
 
-TexturePanel::TexturePanel(Border border, QWidget *parent)
+TexturePanel::TexturePanel(QWidget *parent)
     : QFrame(parent)
 {
-    if (border == Border::Sunken) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    }
 }
 
 void TexturePanel::paintEvent(QPaintEvent *)

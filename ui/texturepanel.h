@@ -1,17 +1,15 @@
 #pragma once
 
-#include "formlayout.h"
-
 #include <QFrame>
 
-// A picture panel showing the background texture, optionally with a thin
-// sunken border.
+// A picture panel showing the background texture; its frame, if any, is
+// drawn over it.
 class TexturePanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    TexturePanel(Border border, QWidget *parent);
+    explicit TexturePanel(QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

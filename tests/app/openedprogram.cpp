@@ -3,10 +3,10 @@
 // while a port is open.
 
 #include "application.h"
-#include "mscomm.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,13 +17,12 @@ void openCom1OnceShown()
 {
     QTimer::singleShot(0, qApp, [] {
         const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            auto *com1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-            const auto *port = window->findChild<MSComm *>(QStringLiteral("MSComm1"));
-            if (!com1 || !port)
+        for (QWidget *widget : windows) {
+            auto *window = qobject_cast<MainWindow *>(widget);
+            if (!window)
                 continue;
-            com1->click();
-            std::puts(port->portOpen() ? "open" : "closed");
+            window->ui().com1Button->click();
+            std::puts(window->serialLine().isOpen() ? "open" : "closed");
             std::fflush(stdout);
         }
     });

@@ -15,8 +15,8 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void everyShortTextAgreesWithAnIndependentReading();
-    void entry_data();
-    void entry();
+    void sendable_data();
+    void sendable();
 };
 
 namespace {
@@ -112,32 +112,32 @@ void TestNumberEntry::everyShortTextAgreesWithAnIndependentReading()
     }
 }
 
-void TestNumberEntry::entry_data()
+// Only a number from 1 to 127 may be sent.
+void TestNumberEntry::sendable_data()
 {
-    QTest::addColumn<int>("current");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<std::optional<int>>("address");
 
-    QTest::newRow("valid replaces") << 5 << QStringLiteral("12") << 12 << true;
-    QTest::newRow("127 is valid") << 5 << QStringLiteral("127") << 127 << true;
-    QTest::newRow("zero is kept but rejected") << 5 << QStringLiteral("0") << 0 << false;
-    QTest::newRow("128 is kept but rejected") << 5 << QStringLiteral("128") << 128 << false;
-    QTest::newRow("empty keeps the number") << 12 << QString() << 12 << false;
-    QTest::newRow("letter keeps the number") << 1 << QStringLiteral("1a") << 1 << false;
+    QTest::newRow("12") << QStringLiteral("12") << std::optional<int>(12);
+    QTest::newRow("1, the first") << QStringLiteral("1") << std::optional<int>(1);
+    QTest::newRow("127, the last") << QStringLiteral("127") << std::optional<int>(127);
+    QTest::newRow("full-width 126") << QStringLiteral("１２６") << std::optional<int>(126);
+    QTest::newRow("zero") << QStringLiteral("0") << fails;
+    QTest::newRow("128") << QStringLiteral("128") << fails;
+    QTest::newRow("255, would wrap to 127") << QStringLiteral("255") << fails;
+    QTest::newRow("empty") << QString() << fails;
+    QTest::newRow("letter after digit") << QStringLiteral("1a") << fails;
 }
 
-void TestNumberEntry::entry()
+void TestNumberEntry::sendable()
 {
-    QFETCH(int, current);
     QFETCH(QString, text);
-    QFETCH(int, number);
-    QFETCH(bool, accepted);
+    QFETCH(std::optional<int>, address);
 
-    const NumberEntry result = enterNumber(static_cast<qint16>(current), text);
-    QCOMPARE(int(result.number), number);
-    QCOMPARE(result.accepted, accepted);
-    QCOMPARE(sendableAddress(text).has_value(), accepted);
+    const std::optional<quint8> sendable = sendableAddress(text);
+    QCOMPARE(sendable.has_value(), address.has_value());
+    if (address)
+        QCOMPARE(int(*sendable), *address);
 }
 
 QTEST_GUILESS_MAIN(TestNumberEntry)

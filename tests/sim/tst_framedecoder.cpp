@@ -1,4 +1,3 @@
-#include "addressframe.h"
 #include "framedecoder.h"
 
 #include <QRandomGenerator>
@@ -20,15 +19,22 @@ private Q_SLOTS:
 
 namespace {
 
+// A frame for the number written out from the loudspeakers' protocol, not
+// built by the program's own code, so that a wrong constant shared by the
+// program and the decoder cannot pass unseen: lead byte 7F, the number with
+// its high bit set, fixed byte AA, and the three XORed (7F ^ 80 ^ AA = 55).
 QByteArray frame(int number)
 {
-    return buildAddressFrame(quint8(number));
+    const char bytes[] = {'\x7F', char(0x80 | number), '\xAA', char(0x55 ^ number)};
+    return QByteArray(bytes, sizeof bytes);
 }
 
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+constexpr int FrameSize = 4;
 
 QString describe(const Decoded &decoded)
 {
@@ -70,13 +76,13 @@ void TestFrameDecoder::decodes_data()
 
     const QString twelve = QStringLiteral("address 12 7f8caa59");
     QTest::newRow("nothing") << QByteArray() << QStringList();
-    QTest::newRow("clean frame") << frame(12) << QStringList{twelve};
-    QTest::newRow("frames back to back") << frame(1) + frame(12) + frame(127)
+    QTest::newRow("clean frame") << hex("7f8caa59") << QStringList{twelve};
+    QTest::newRow("frames back to back") << hex("7f81aa54") + hex("7f8caa59") + hex("7fffaa2a")
                                          << QStringList{QStringLiteral("address 1 7f81aa54"), twelve,
                                                         QStringLiteral("address 127 7fffaa2a")};
-    QTest::newRow("address 0 is still a frame") << frame(0) << QStringList{QStringLiteral("address 0 7f80aa55")};
+    QTest::newRow("address 0 is still a frame") << hex("7f80aa55") << QStringList{QStringLiteral("address 0 7f80aa55")};
     QTest::newRow("42 ends in a lead byte")
-        << frame(42) + frame(12) << QStringList{QStringLiteral("address 42 7faaaa7f"), twelve};
+        << hex("7faaaa7f") + frame(12) << QStringList{QStringLiteral("address 42 7faaaa7f"), twelve};
     QTest::newRow("noise before") << hex("0102ff") + frame(12) << QStringList{QStringLiteral("noise 0102ff"), twelve};
     QTest::newRow("noise between") << frame(12) + hex("aa59") + frame(12)
                                    << QStringList{twelve, QStringLiteral("noise aa59"), twelve};
@@ -151,8 +157,8 @@ QByteArray noise(QRandomGenerator &random)
             for (int n = random.bounded(1, 40); n > 0; --n)
                 bytes += char(random.bounded(256));
             break;
-        case 1: bytes += whole.left(random.bounded(1, AddressFrame::Size)); break;
-        default: bytes += whole.left(AddressFrame::Size - 1) + char(whole.back() ^ random.bounded(1, 256));
+        case 1: bytes += whole.left(random.bounded(1, FrameSize)); break;
+        default: bytes += whole.left(FrameSize - 1) + char(whole.back() ^ random.bounded(1, 256));
         }
     }
     // Noise ending in 7F AA AA would make the next lead byte the check byte of
@@ -167,19 +173,18 @@ QByteArray noise(QRandomGenerator &random)
 QString malformed(const Decoded &decoded)
 {
     const QByteArray &b = decoded.bytes;
-    using namespace AddressFrame;
     switch (decoded.kind) {
     case Decoded::Kind::Frame: return b == frame(decoded.address()) ? QString() : QStringLiteral("not a frame");
     case Decoded::Kind::Noise:
-        return b.isEmpty() || b.size() > FrameDecoder::MaxNoiseRun || b.contains(char(LeadByte))
+        return b.isEmpty() || b.size() > FrameDecoder::MaxNoiseRun || b.contains('\x7F')
                    ? QStringLiteral("noise holds a lead byte or is out of size")
                    : QString();
     case Decoded::Kind::CutFrame:
-        return b.size() >= 1 && b.size() < Size && frame(b.size() > 1 ? decoded.address() : 0).startsWith(b)
+        return b.size() >= 1 && b.size() < FrameSize && frame(b.size() > 1 ? decoded.address() : 0).startsWith(b)
                    ? QString()
                    : QStringLiteral("not the start of a frame");
     case Decoded::Kind::WrongCheck:
-        return b.size() == Size && b.left(3) == frame(decoded.address()).left(3) && b != frame(decoded.address())
+        return b.size() == FrameSize && b.left(3) == frame(decoded.address()).left(3) && b != frame(decoded.address())
                    ? QString()
                    : QStringLiteral("not a frame with a wrong check byte");
     }

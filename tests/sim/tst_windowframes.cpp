@@ -33,11 +33,11 @@ void TestWindowFrames::typedNumbersArrive()
     Window window;
     const MessageBoxAnswerer answerer;
     window.clickPort(1);
-    QVERIFY(window.form.serialPort()->portOpen());
+    QVERIFY(window.portOpen());
     // Confirming selects the number, so the next one typed replaces it.
     for (const QString &text : std::as_const(typed)) {
         window.type(text);
-        window.click("CMDSURE");
+        window.confirm();
     }
     QCOMPARE(answerer.boxes.size(), 0);
 

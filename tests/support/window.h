@@ -2,15 +2,22 @@
 
 #include "appearance.h"
 #include "colourbutton.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "pseudoterminal.h"
 #include "testports.h"
+#include "ui_mainwindow.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+// A control of the window, named in a test's table by its member in the
+// form, so that a misspelt name does not compile.
+using Control = QWidget *(*)(const Ui::MainWindow &);
+Q_DECLARE_METATYPE(Control)
+#define CONTROL(member) static_cast<Control>([](const Ui::MainWindow &ui) -> QWidget * { return ui.member; })
 
 // The real window with COM1 and COM2 on pseudo-terminals (or on the devices
 // given as on the command line, or as the ports say), shown and active so
@@ -23,38 +30,36 @@ struct Window {
     Pty com1;
     Pty com2;
     TestPorts ports;
-    Form1 form;
+    MainWindow mainWindow;
 
     Window()
-        : form(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}))
+        : mainWindow(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}))
     {
         show();
     }
 
     explicit Window(const PortMap &commandLine)
-        : form(ports.directory(commandLine))
+        : mainWindow(ports.directory(commandLine))
     {
         show();
     }
 
     explicit Window(PortDirectory directory)
-        : form(std::move(directory))
+        : mainWindow(std::move(directory))
     {
         show();
     }
 
-    template<typename T = QWidget>
-    T *get(const char *name) const
-    {
-        return form.findChild<T *>(QLatin1String(name));
-    }
+    const Ui::MainWindow &ui() const { return mainWindow.ui(); }
+    QWidget *control(Control of) const { return of(ui()); }
+    ColourButton *portButton(int port) const { return port == 1 ? ui().com1Button : ui().com2Button; }
+    QLineEdit *numberBox() const { return ui().numberBox; }
+    bool portOpen() const { return mainWindow.serialLine().isOpen(); }
 
-    QLabel *label(const char *name) const { return get<QLabel>(name); }
-    ColourButton *portButton(int port) const { return get<ColourButton>(port == 1 ? "Command1" : "Command2"); }
-    QLineEdit *numberBox() const { return get<QLineEdit>("Text1"); }
-
-    void click(const char *name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
-    void clickPort(int port) const { QTest::mouseClick(portButton(port), Qt::LeftButton); }
+    static void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void clickPort(int port) const { click(portButton(port)); }
+    void confirm() const { click(ui().confirmButton); }
+    void recount() const { click(ui().recountButton); }
 
     // ASCII as key presses; anything else the way an input method hands it
     // over, one committed character at a time.
@@ -72,7 +77,9 @@ struct Window {
         }
     }
 
-    QColor resultColour() const { return label("LBLST")->palette().color(QPalette::WindowText); }
+    QString result() const { return ui().resultLine->text(); }
+    QColor resultColour() const { return ui().resultLine->palette().color(QPalette::WindowText); }
+    QString sentList() const { return ui().sentList->text(); }
 
     // Both port buttons offer to open, pink and enabled; no port is open.
     void verifyPortsClosed() const
@@ -83,15 +90,15 @@ struct Window {
             QCOMPARE(portButton(port)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
             QVERIFY(portButton(port)->isEnabled());
         }
-        QCOMPARE(label("LBLCOM")->text(), QStringLiteral("串行口没有打开,还不能对音箱进行操作."));
-        QVERIFY(!form.serialPort()->portOpen());
+        QCOMPARE(ui().portStatus->text(), QStringLiteral("串行口没有打开,还不能对音箱进行操作."));
+        QVERIFY(!portOpen());
     }
 
 private:
     void show()
     {
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        mainWindow.show();
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     }
 };

@@ -1,4 +1,3 @@
-#include "formlayout.h"
 #include "messageboxanswerer.h"
 #include "window.h"
 
@@ -23,10 +22,18 @@ private Q_SLOTS:
     void changesAreAnnounced();
 };
 
+// What assistive technology should hear a control is called now.
+struct Announcement {
+    Control control;
+    QString name;
+};
+using Announcements = QList<Announcement>;
+Q_DECLARE_METATYPE(Announcements)
+
 namespace {
 
 // Name changes of the window's controls as assistive technology hears of
-// them: "control=name".
+// them: "control=name", the control by its name in the form.
 QStringList announced;
 const QWidget *watchedForm = nullptr;
 QAccessible::UpdateHandler previousHandler = nullptr;
@@ -39,9 +46,9 @@ void recordAnnouncement(QAccessibleEvent *event)
     announced.append(widget->objectName() + u'=' + event->accessibleInterface()->text(QAccessible::Name));
 }
 
-QAccessibleInterface *accessible(const Window &window, const QString &name)
+QAccessibleInterface *accessible(QWidget *control)
 {
-    return QAccessible::queryAccessibleInterface(window.form.findChild<QWidget *>(name));
+    return QAccessible::queryAccessibleInterface(control);
 }
 
 // Steps of the installer: click COM1, Confirm or Recount, or type digits.
@@ -50,11 +57,24 @@ void perform(const Window &window, const QString &step)
     if (step == QLatin1String("COM1"))
         window.clickPort(1);
     else if (step == QLatin1String("confirm"))
-        window.click("CMDSURE");
+        window.confirm();
     else if (step == QLatin1String("recount"))
-        window.click("CMDCLR");
+        window.recount();
     else
         window.type(step);
+}
+
+// Every control an installer meets: the labels, buttons and the number box.
+QList<QWidget *> controlsOf(const MainWindow &window)
+{
+    QList<QWidget *> controls;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        controls.append(label);
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        controls.append(button);
+    for (QLineEdit *box : window.findChildren<QLineEdit *>())
+        controls.append(box);
+    return controls;
 }
 
 } // namespace
@@ -71,60 +91,66 @@ void TestAccessibility::cleanupTestCase()
     QAccessible::installUpdateHandler(previousHandler);
 }
 
-// A label is also read out with its text, which a name of its own would hide.
+// A label is also read out with its text, which a name of its own would hide;
+// only the instructions' heading is named without its stars.
 void TestAccessibility::everyControlIsNamedAndDescribed()
 {
     Window window;
-    for (const ControlLayout &control : FormLayout::controls()) {
-        const QAccessibleInterface *iface = accessible(window, control.name);
-        QVERIFY2(iface, qPrintable(control.name));
+    const QList<QWidget *> controls = controlsOf(window.mainWindow);
+    QCOMPARE(controls.size(), 14);
+    for (QWidget *control : controls) {
+        const QAccessibleInterface *iface = accessible(control);
+        QVERIFY2(iface, qPrintable(control->objectName()));
         const QString name = iface->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty() && !iface->text(QAccessible::Description).isEmpty(), qPrintable(control.name));
-        if (control.kind == ControlKind::Label && control.name != QLatin1String("Label2"))
-            QVERIFY2(name.contains(control.text.trimmed()), qPrintable(control.name + QStringLiteral(": ") + name));
+        QVERIFY2(!name.isEmpty() && !iface->text(QAccessible::Description).isEmpty(),
+                 qPrintable(control->objectName()));
+        const auto *label = qobject_cast<QLabel *>(control);
+        if (label && label != window.ui().instructionsHeading)
+            QVERIFY2(name.contains(label->text().trimmed()),
+                     qPrintable(control->objectName() + QStringLiteral(": ") + name));
     }
 }
 
 void TestAccessibility::namesSayWhatControlsAreFor_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("number box") << QStringLiteral("Text1") << QStringLiteral("音箱号码")
+    QTest::newRow("number box") << CONTROL(numberBox) << QStringLiteral("音箱号码")
                                 << QStringLiteral("输入1到127之间的号码");
-    QTest::newRow("COM1, by its caption") << QStringLiteral("Command1") << QStringLiteral("打开COM1")
+    QTest::newRow("COM1, by its caption") << CONTROL(com1Button) << QStringLiteral("打开COM1")
                                           << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
-    QTest::newRow("COM2, by its caption") << QStringLiteral("Command2") << QStringLiteral("打开COM2")
+    QTest::newRow("COM2, by its caption") << CONTROL(com2Button) << QStringLiteral("打开COM2")
                                           << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
     QTest::newRow("Confirm, without the blanks")
-        << QStringLiteral("CMDSURE") << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
+        << CONTROL(confirmButton) << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
     QTest::newRow("Recount, without the blanks")
-        << QStringLiteral("CMDCLR") << QStringLiteral("重新计数") << QStringLiteral("清空已设置的号码，开始新的一批");
-    QTest::newRow("port status line") << QStringLiteral("LBLCOM")
+        << CONTROL(recountButton) << QStringLiteral("重新计数") << QStringLiteral("清空已设置的号码，开始新的一批");
+    QTest::newRow("port status line") << CONTROL(portStatus)
                                       << QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")
                                       << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
     QTest::newRow("result line, leading blanks left out")
-        << QStringLiteral("LBLST")
+        << CONTROL(resultLine)
         << QStringLiteral(
                "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
         << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
-    QTest::newRow("empty sent list") << QStringLiteral("LBLNO") << QStringLiteral("已设置的号码：")
+    QTest::newRow("empty sent list") << CONTROL(sentList) << QStringLiteral("已设置的号码：")
                                      << QStringLiteral("本批已经发送的号码，按发送的先后排列；右键菜单可以复制号码");
-    QTest::newRow("prompt, by its text") << QStringLiteral("Label1") << QStringLiteral("请输入号码（1－126）：")
+    QTest::newRow("prompt, by its text") << CONTROL(numberPrompt) << QStringLiteral("请输入号码（1－126）：")
                                          << QStringLiteral("在右边的框里输入要设置的音箱号码");
     QTest::newRow("instructions heading, without stars")
-        << QStringLiteral("Label2") << QStringLiteral("操作说明") << QStringLiteral("下面是设置音箱号码的步骤");
+        << CONTROL(instructionsHeading) << QStringLiteral("操作说明") << QStringLiteral("下面是设置音箱号码的步骤");
 }
 
 void TestAccessibility::namesSayWhatControlsAreFor()
 {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
 
     Window window;
-    const QAccessibleInterface *iface = accessible(window, control);
+    const QAccessibleInterface *iface = accessible(window.control(control));
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
 }
@@ -134,42 +160,47 @@ void TestAccessibility::changesAreAnnounced_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<Announcements>("expected");
 
-    const QString sent = QStringLiteral("LBLST=操作结果：新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
+    const QString sent = QStringLiteral("操作结果：新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
     const QStringList open{QStringLiteral("COM1")};
     const QStringList sentTwelve{QStringLiteral("COM1"), QStringLiteral("12"), QStringLiteral("confirm")};
 
     QTest::newRow("port opened") << QStringList() << QStringLiteral("COM1")
-                                 << QStringList{QStringLiteral("Command1=关闭COM1"),
-                                                QStringLiteral("LBLCOM=串口状态：串行口:COM1,4800,N,8,1 准备就绪")};
+                                 << Announcements{{CONTROL(com1Button), QStringLiteral("关闭COM1")},
+                                                  {CONTROL(portStatus),
+                                                   QStringLiteral("串口状态：串行口:COM1,4800,N,8,1 准备就绪")}};
     QTest::newRow("port closed") << open << QStringLiteral("COM1")
-                                 << QStringList{
-                                        QStringLiteral("Command1=打开COM1"),
-                                        QStringLiteral("LBLCOM=串口状态：串行口没有打开,还不能对音箱进行操作.")};
+                                 << Announcements{{CONTROL(com1Button), QStringLiteral("打开COM1")},
+                                                  {CONTROL(portStatus),
+                                                   QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")}};
     QTest::newRow("number typed")
         << open << QStringLiteral("1")
-        << QStringList{QStringLiteral(
-               "LBLST=操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.")};
+        << Announcements{
+               {CONTROL(resultLine),
+                QStringLiteral(
+                    "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.")}};
     QTest::newRow("number sent") << QStringList{QStringLiteral("COM1"), QStringLiteral("12")}
                                  << QStringLiteral("confirm")
-                                 << QStringList{QStringLiteral("LBLNO=已设置的号码：12"), sent};
+                                 << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：12")},
+                                                  {CONTROL(resultLine), sent}};
     QTest::newRow("repeat sent") << sentTwelve << QStringLiteral("confirm")
-                                 << QStringList{QStringLiteral("LBLNO=已设置的号码：12 12"),
-                                                sent + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!")};
+                                 << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：12 12")},
+                                                  {CONTROL(resultLine),
+                                                   sent + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!")}};
     QTest::newRow("recount") << sentTwelve << QStringLiteral("recount")
-                             << QStringList{QStringLiteral("LBLNO=已设置的号码：")};
-    QTest::newRow("nothing new, nothing said") << QStringList() << QStringLiteral("recount") << QStringList();
+                             << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：")}};
+    QTest::newRow("nothing new, nothing said") << QStringList() << QStringLiteral("recount") << Announcements();
 }
 
 void TestAccessibility::changesAreAnnounced()
 {
     QFETCH(QStringList, before);
     QFETCH(QString, step);
-    QFETCH(QStringList, expected);
+    QFETCH(Announcements, expected);
 
     Window window;
-    watchedForm = &window.form;
+    watchedForm = &window.mainWindow;
     MessageBoxAnswerer answerer;
     for (const QString &earlier : before)
         perform(window, earlier);
@@ -177,14 +208,16 @@ void TestAccessibility::changesAreAnnounced()
     perform(window, step);
     watchedForm = nullptr;
 
-    for (const QString &change : expected) {
-        const qsizetype equals = change.indexOf(u'=');
-        QCOMPARE(accessible(window, change.left(equals))->text(QAccessible::Name), change.mid(equals + 1));
+    QStringList heard;
+    for (const Announcement &change : expected) {
+        QWidget *control = window.control(change.control);
+        QCOMPARE(accessible(control)->text(QAccessible::Name), change.name);
+        heard.append(control->objectName() + u'=' + change.name);
     }
     QVERIFY(answerer.boxes.isEmpty());
     if (!QAccessible::isActive())
         QSKIP("No accessibility bridge here: the new names are checked, not their announcement");
-    QCOMPARE(announced, expected);
+    QCOMPARE(announced, heard);
 }
 
 QTEST_MAIN(TestAccessibility)

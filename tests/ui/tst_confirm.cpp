@@ -39,12 +39,12 @@ const QColor red(0xFF, 0x00, 0x00);
 void openCom1(const Window &window)
 {
     window.clickPort(1);
-    QVERIFY(window.form.serialPort()->portOpen());
+    QVERIFY(window.portOpen());
 }
 
 void confirm(const Window &window)
 {
-    window.click("CMDSURE");
+    window.confirm();
 }
 
 // Exactly these bytes arrive, and nothing after them is there.
@@ -58,7 +58,7 @@ void verifyReceived(const Pty &line, const QByteArray &expected)
 // window after a warning box, as a desktop does.
 void verifyNumberBoxSelected(const Window &window)
 {
-    QCOMPARE(window.form.focusWidget(), window.numberBox());
+    QCOMPARE(window.mainWindow.focusWidget(), window.numberBox());
     QCOMPARE(window.numberBox()->selectedText(), window.numberBox()->text());
     if (!window.numberBox()->text().isEmpty())
         QCOMPARE(window.numberBox()->selectionStart(), 0);
@@ -71,10 +71,10 @@ void verifyNothingSet(const Window &window, const MessageBoxAnswerer &answerer)
     QCOMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("警告"),
                   QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！"));
-    QCOMPARE(window.label("LBLST")->text(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
+    QCOMPARE(window.result(), QStringLiteral("    数据发送失败，此音箱的号码没有被设置。"));
     QCOMPARE(window.resultColour(), red);
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
 }
 
 int openMessageBoxes()
@@ -120,10 +120,10 @@ void TestConfirm::sendsTheTypedNumber()
         confirm(window);
 
     verifyReceived(window.com1, frame);
-    QCOMPARE(window.label("LBLNO")->text(), list);
-    QCOMPARE(window.label("LBLST")->text(), sentText);
+    QCOMPARE(window.sentList(), list);
+    QCOMPARE(window.result(), sentText);
     QCOMPARE(window.resultColour(), blue);
-    QCOMPARE(window.form.sentNumbers().count(), qint16(1));
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(1));
     QVERIFY(answerer.boxes.isEmpty());
     verifyNumberBoxSelected(window);
 }
@@ -140,18 +140,18 @@ void TestConfirm::warnsOfRepeatsWithinTheBatchOnly()
     confirm(window);
     QCOMPARE(window.resultColour(), blue);
     confirm(window);
-    QCOMPARE(window.label("LBLST")->text(), repeatedText);
+    QCOMPARE(window.result(), repeatedText);
     QCOMPARE(window.resultColour(), red);
-    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12 12"));
+    QCOMPARE(window.sentList(), QStringLiteral(" 12 12"));
 
-    window.click("CMDCLR");
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.label("LBLST")->text(), repeatedText);
+    window.recount();
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.result(), repeatedText);
 
     confirm(window);
-    QCOMPARE(window.label("LBLST")->text(), sentText);
+    QCOMPARE(window.result(), sentText);
     QCOMPARE(window.resultColour(), blue);
-    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
+    QCOMPARE(window.sentList(), QStringLiteral(" 12"));
 
     const QByteArray frame = QByteArray::fromHex("7F8CAA59");
     verifyReceived(window.com1, frame + frame + frame);
@@ -170,18 +170,18 @@ void TestConfirm::batchEndsAfter127Sends()
         confirm(window);
         expected += buildAddressFrame(static_cast<quint8>(number));
         if (number == 126)
-            QVERIFY(window.label("LBLNO")->text().endsWith(QStringLiteral(" 125 126")));
+            QVERIFY(window.sentList().endsWith(QStringLiteral(" 125 126")));
     }
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
     verifyReceived(window.com1, expected);
 
     // The first send of the new batch repeats an earlier number: no warning.
     window.numberBox()->setText(QStringLiteral("1"));
     confirm(window);
-    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 1"));
+    QCOMPARE(window.sentList(), QStringLiteral(" 1"));
     QCOMPARE(window.resultColour(), blue);
-    verifyReceived(window.com1, buildAddressFrame(1));
+    verifyReceived(window.com1, QByteArray::fromHex("7F81AA54"));
     QVERIFY(answerer.boxes.isEmpty());
 }
 
@@ -190,13 +190,13 @@ void TestConfirm::closedPortSendsNothing()
     Window window;
     window.type(QStringLiteral("12"));
     MessageBoxAnswerer answerer;
-    window.click("CMDSURE");
+    window.confirm();
 
     QCOMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("警告"), notOpenWarning);
     QCOMPARE(window.com1.readAll(), QByteArray());
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.label("LBLST")->text(), notYetSentText);
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.result(), notYetSentText);
     verifyNumberBoxSelected(window);
 }
 
@@ -219,9 +219,9 @@ void TestConfirm::rejectedNumberIsNotSent()
     openCom1(window);
     window.type(QStringLiteral("5"));
     confirm(window);
-    verifyReceived(window.com1, buildAddressFrame(5));
+    verifyReceived(window.com1, QByteArray::fromHex("7F85AA50"));
     window.numberBox()->setText(text);
-    const QString resultBefore = window.label("LBLST")->text();
+    const QString resultBefore = window.result();
     const QColor colourBefore = window.resultColour();
     answerer.boxes.clear();
 
@@ -230,9 +230,9 @@ void TestConfirm::rejectedNumberIsNotSent()
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
-    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 5"));
-    QCOMPARE(window.form.sentNumbers().count(), qint16(1));
-    QCOMPARE(window.label("LBLST")->text(), resultBefore);
+    QCOMPARE(window.sentList(), QStringLiteral(" 5"));
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(1));
+    QCOMPARE(window.result(), resultBefore);
     QCOMPARE(window.resultColour(), colourBefore);
     verifyNumberBoxSelected(window);
 }
@@ -248,8 +248,8 @@ void TestConfirm::nothingIsSentBeforeANumberIsTyped()
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
-    QCOMPARE(window.label("LBLNO")->text(), QString());
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
 }
 
 // The adapter is pulled and Confirm pressed before the loss was noticed: the
@@ -262,7 +262,7 @@ void TestConfirm::failedSendIsNotRecorded()
     window.type(QStringLiteral("7"));
 
     window.com1.closeMaster();
-    window.get<QPushButton>("CMDSURE")->click();
+    window.ui().confirmButton->click();
 
     verifyNothingSet(window, answerer);
     window.verifyPortsClosed();
@@ -286,7 +286,7 @@ void TestConfirm::stalledLineSetsNoNumber()
 
     confirm(window);
     verifyNothingSet(window, answerer);
-    QVERIFY(window.form.serialPort()->portOpen());
+    QVERIFY(window.portOpen());
     QCOMPARE(window.portButton(1)->text(), QStringLiteral("关闭COM1"));
     verifyNumberBoxSelected(window);
 
@@ -295,8 +295,8 @@ void TestConfirm::stalledLineSetsNoNumber()
 
     confirm(window);
     verifyReceived(window.com1, QByteArray::fromHex("7F8CAA59"));
-    QCOMPARE(window.label("LBLNO")->text(), QStringLiteral(" 12"));
-    QCOMPARE(window.label("LBLST")->text(), sentText);
+    QCOMPARE(window.sentList(), QStringLiteral(" 12"));
+    QCOMPARE(window.result(), sentText);
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
@@ -318,7 +318,7 @@ void TestConfirm::portPulledWhileIdleIsReportedOnce()
     confirm(window);
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(answerer.boxes[1].text, notOpenWarning);
-    QCOMPARE(window.label("LBLNO")->text(), QString());
+    QCOMPARE(window.sentList(), QString());
 }
 
 // The adapter is pulled, and Confirm is clicked after the port noticed but
@@ -332,10 +332,10 @@ void TestConfirm::disconnectRacingAClickShowsOneBoxAtATime()
     int mostOpen = 0;
     MessageBoxAnswerer answerer([&mostOpen](QMessageBox *) { mostOpen = std::max(mostOpen, openMessageBoxes()); });
 
-    QSignalSpy lost(window.form.serialPort(), &MSComm::portLost);
+    QSignalSpy lost(&window.mainWindow.serialLine(), &SerialLine::lost);
     window.com1.closeMaster();
     QVERIFY(lost.wait());
-    window.get<QPushButton>("CMDSURE")->click();
+    window.ui().confirmButton->click();
 
     QTRY_COMPARE(answerer.boxes.size(), 2);
     QCOMPARE(mostOpen, 1);

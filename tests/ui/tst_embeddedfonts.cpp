@@ -1,10 +1,12 @@
 #include "texts.h"
+#include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QRawFont>
-#include <QRegularExpression>
 #include <QResource>
 #include <QTest>
+#include <QXmlStreamReader>
 
 // The fonts that travel with the program hold only the characters its texts
 // use. A text edited later must not reach for a character they lack, or that
@@ -20,47 +22,21 @@ private Q_SLOTS:
 
 namespace {
 
-// A literal's text as the compiler reads it; a null string for an escape
-// this reader does not know.
-QString decoded(const QString &literal)
+// Every text of the window as Qt's lupdate found it in the code's texts and
+// the form, so that a text added to either is checked without being listed
+// here.
+QStringList textsOfTheWindow()
 {
-    QString text;
-    for (qsizetype i = 0; i < literal.size(); ++i) {
-        if (literal[i] != u'\\') {
-            text += literal[i];
-            continue;
-        }
-        const QChar escape = i + 1 < literal.size() ? literal[++i] : QChar();
-        if (escape == u'u') {
-            bool ok = false;
-            text += QChar(literal.mid(i + 1, 4).toUShort(&ok, 16));
-            if (!ok)
-                return {};
-            i += 4;
-        } else if (escape == u'"' || escape == u'\'' || escape == u'\\') {
-            text += escape;
-        } else {
-            return {};
-        }
-    }
-    return text;
-}
-
-// Every text in the texts' one home, read from its source, so that a text
-// added there is checked without being listed here.
-QStringList textsOfTheProgram()
-{
-    QFile header(QStringLiteral(TEXTS_HEADER));
-    if (!header.open(QIODevice::ReadOnly))
+    QFile found(QStringLiteral(WINDOW_TEXTS));
+    if (!found.open(QIODevice::ReadOnly))
         return {};
-    const QString source = QString::fromUtf8(header.readAll());
-    const QRegularExpression literal(QStringLiteral(R"re(QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\))re"));
     QStringList texts;
-    for (const QRegularExpressionMatch &match : literal.globalMatch(source))
-        texts << decoded(match.captured(1));
-    if (texts.size() != source.count(QStringLiteral("QStringLiteral(")))
-        return {};
-    return texts;
+    QXmlStreamReader reader(&found);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"source")
+            texts << reader.readElementText();
+    }
+    return reader.hasError() ? QStringList() : texts;
 }
 
 QString fullWidthDigits()
@@ -98,11 +74,14 @@ void TestEmbeddedFonts::holdEveryCharacterOfTheTexts()
     QFETCH(QString, family);
     QFETCH(bool, bitmapStrikes);
 
-    const QStringList texts = textsOfTheProgram();
-    QVERIFY2(!texts.isEmpty(), "ui/texts.h is read, every text a plain literal");
-    QVERIFY2(!texts.contains(QString()), "every escape in ui/texts.h is understood");
-    // Read as the compiler reads them, escapes and all.
-    for (const QString &text : {Texts::caption, Texts::instructions, Texts::resultInitial, Texts::notYetSent})
+    const QStringList texts = textsOfTheWindow();
+    QVERIFY2(!texts.isEmpty(), "lupdate's list of the window's texts is read");
+    // Read as the window shows them, escapes and all.
+    QWidget window;
+    Ui::MainWindow form;
+    form.setupUi(&window);
+    for (const QString &text :
+         {window.windowTitle(), form.instructions->text(), Texts::resultInitial, Texts::notYetSent, Texts::portNotOpen})
         QVERIFY2(texts.contains(text), qPrintable(text));
 
     const QRawFont font(QResource(file).uncompressedData(), 16);

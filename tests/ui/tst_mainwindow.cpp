@@ -26,20 +26,19 @@ private Q_SLOTS:
 void TestMainWindow::startsFixedWithFocusOnCom1()
 {
     Window window;
-    QCOMPARE(window.form.minimumSize(), QSize(515, 393));
-    QCOMPARE(window.form.maximumSize(), QSize(515, 393));
-    QVERIFY(!(window.form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!window.form.windowIcon().isNull());
+    QCOMPARE(window.mainWindow.minimumSize(), QSize(515, 393));
+    QCOMPARE(window.mainWindow.maximumSize(), QSize(515, 393));
+    QVERIFY(!(window.mainWindow.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.mainWindow.windowIcon().isNull());
     QCOMPARE(QApplication::focusWidget(), window.portButton(1));
-    QCOMPARE(window.form.speakerNumber(), qint16(0));
-    QCOMPARE(window.form.sentNumbers().count(), qint16(0));
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
 }
 
 // Every text the window shows before the first click, by control and
-// property; "Form1" is the window itself.
+// property; no control stands for the window itself.
 void TestMainWindow::startupTexts_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QString>("text");
 
@@ -56,38 +55,38 @@ void TestMainWindow::startupTexts_data()
             "指示号显示号码的二进制数，即有绿灯点亮），表示此次数据设置成功。关闭音箱电源，拔出通信线，准备下一个音箱的设置。")
         + ideographicSpace.repeated(4) + QStringLiteral("每个音箱号码可以重新设置。");
 
-    QTest::newRow("window caption") << QStringLiteral("Form1") << QByteArray("windowTitle")
+    QTest::newRow("window caption") << Control() << QByteArray("windowTitle")
                                     << QStringLiteral("Tavro音箱号码设置程序");
-    QTest::newRow("status heading") << QStringLiteral("Label5") << text << QStringLiteral("状态提示:");
-    QTest::newRow("port status") << QStringLiteral("LBLCOM") << text
+    QTest::newRow("window caption, as the menu entry has it")
+        << Control() << QByteArray("windowTitle") << QString::fromUtf8(SPEAKER_CAPTION);
+    QTest::newRow("status heading") << CONTROL(statusHeading) << text << QStringLiteral("状态提示:");
+    QTest::newRow("port status") << CONTROL(portStatus) << text
                                  << QStringLiteral("串行口没有打开,还不能对音箱进行操作.");
-    QTest::newRow("result heading") << QStringLiteral("Label6") << text << QStringLiteral("操作结果:");
+    QTest::newRow("result heading") << CONTROL(resultHeading) << text << QStringLiteral("操作结果:");
     QTest::newRow("result, in double quotes")
-        << QStringLiteral("LBLST") << text
+        << CONTROL(resultLine) << text
         << QStringLiteral("    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.");
-    QTest::newRow("sent heading") << QStringLiteral("Label8") << text << QStringLiteral("已设置的号码:");
-    QTest::newRow("sent list empty") << QStringLiteral("LBLNO") << text << QString();
-    QTest::newRow("prompt") << QStringLiteral("Label1") << text << QStringLiteral("请输入号码（1－126）：");
-    QTest::newRow("number box empty") << QStringLiteral("Text1") << text << QString();
-    QTest::newRow("number box tooltip") << QStringLiteral("Text1") << QByteArray("toolTip") << QStringLiteral("1-126");
-    QTest::newRow("Recount") << QStringLiteral("CMDCLR") << text << QStringLiteral("重 新 计 数");
-    QTest::newRow("Confirm") << QStringLiteral("CMDSURE") << text << QStringLiteral("确 认 设 置");
-    QTest::newRow("COM1") << QStringLiteral("Command1") << text << QStringLiteral("打开COM1");
-    QTest::newRow("COM2") << QStringLiteral("Command2") << text << QStringLiteral("打开COM2");
-    QTest::newRow("instructions heading") << QStringLiteral("Label2") << text << QStringLiteral("* 操作说明 *");
-    QTest::newRow("instructions") << QStringLiteral("Label3") << text << instructions;
+    QTest::newRow("sent heading") << CONTROL(sentHeading) << text << QStringLiteral("已设置的号码:");
+    QTest::newRow("sent list empty") << CONTROL(sentList) << text << QString();
+    QTest::newRow("prompt") << CONTROL(numberPrompt) << text << QStringLiteral("请输入号码（1－126）：");
+    QTest::newRow("number box empty") << CONTROL(numberBox) << text << QString();
+    QTest::newRow("number box tooltip") << CONTROL(numberBox) << QByteArray("toolTip") << QStringLiteral("1-126");
+    QTest::newRow("Recount") << CONTROL(recountButton) << text << QStringLiteral("重 新 计 数");
+    QTest::newRow("Confirm") << CONTROL(confirmButton) << text << QStringLiteral("确 认 设 置");
+    QTest::newRow("COM1") << CONTROL(com1Button) << text << QStringLiteral("打开COM1");
+    QTest::newRow("COM2") << CONTROL(com2Button) << text << QStringLiteral("打开COM2");
+    QTest::newRow("instructions heading") << CONTROL(instructionsHeading) << text << QStringLiteral("* 操作说明 *");
+    QTest::newRow("instructions") << CONTROL(instructions) << text << instructions;
 }
 
 void TestMainWindow::startupTexts()
 {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(QByteArray, property);
     QFETCH(QString, text);
 
     Window window;
-    const QObject *object =
-        control == window.form.objectName() ? &window.form : window.form.findChild<QObject *>(control);
-    QVERIFY2(object, qPrintable(control));
+    const QObject *object = control ? window.control(control) : &window.mainWindow;
     const QVariant shown = object->property(property.constData());
     QVERIFY(shown.isValid());
     QCOMPARE(shown.toString(), text);
@@ -96,24 +95,27 @@ void TestMainWindow::startupTexts()
 void TestMainWindow::keyboardWalksTheControlsInOrder()
 {
     Window window;
-    const QStringList order = {QStringLiteral("Command2"), QStringLiteral("Text1"), QStringLiteral("CMDSURE"),
-                               QStringLiteral("CMDCLR"), QStringLiteral("Command1")};
-    for (const QString &next : order) {
+    const Ui::MainWindow &ui = window.ui();
+    const QList<QWidget *> order = {ui.com2Button, ui.numberBox, ui.confirmButton, ui.recountButton, ui.com1Button};
+    for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
 }
 
 void TestMainWindow::returnOrEnterPressesTheFocusedButton_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Control>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
 
-    for (const char *button : {"Command1", "Command2", "CMDSURE", "CMDCLR"}) {
-        const QString name = QString::fromLatin1(button);
-        QTest::addRow("%s, Return", button) << name << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", button) << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    const std::pair<const char *, Control> buttons[] = {{"COM1", CONTROL(com1Button)},
+                                                        {"COM2", CONTROL(com2Button)},
+                                                        {"Confirm", CONTROL(confirmButton)},
+                                                        {"Recount", CONTROL(recountButton)}};
+    for (const auto &[name, button] : buttons) {
+        QTest::addRow("%s, Return", name) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", name) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }
 
@@ -121,13 +123,13 @@ void TestMainWindow::returnOrEnterPressesTheFocusedButton_data()
 // answered.
 void TestMainWindow::returnOrEnterPressesTheFocusedButton()
 {
-    QFETCH(QString, button);
+    QFETCH(Control, button);
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
     Window window;
     MessageBoxAnswerer answerer;
-    auto *pushButton = window.form.findChild<QPushButton *>(button);
+    auto *pushButton = qobject_cast<QPushButton *>(window.control(button));
     pushButton->setFocus();
     QSignalSpy clicked(pushButton, &QAbstractButton::clicked);
     QTest::keyClick(pushButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -136,7 +138,7 @@ void TestMainWindow::returnOrEnterPressesTheFocusedButton()
 
 void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("drawnIn");
     QTest::addColumn<bool>("systemFontsBehind");
@@ -145,19 +147,19 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
     const QString lishu = QStringLiteral("隶书");
     const QString embeddedSong = QStringLiteral("Speaker Address Song");
     const QString embeddedKai = QStringLiteral("Speaker Address Kai");
-    QTest::newRow("Label5, status heading") << QStringLiteral("Label5") << song << embeddedSong << false;
-    QTest::newRow("LBLCOM, port status line") << QStringLiteral("LBLCOM") << song << embeddedSong << false;
-    QTest::newRow("Label6, result heading") << QStringLiteral("Label6") << song << embeddedSong << false;
-    QTest::newRow("LBLST, result line") << QStringLiteral("LBLST") << song << embeddedSong << false;
-    QTest::newRow("Label8, sent heading") << QStringLiteral("Label8") << song << embeddedSong << false;
-    QTest::newRow("Label1, prompt") << QStringLiteral("Label1") << xingkai << embeddedKai << false;
-    QTest::newRow("Text1, number box") << QStringLiteral("Text1") << song << embeddedSong << true;
-    QTest::newRow("CMDCLR, bold button") << QStringLiteral("CMDCLR") << song << embeddedSong << false;
-    QTest::newRow("CMDSURE, bold button") << QStringLiteral("CMDSURE") << song << embeddedSong << false;
-    QTest::newRow("Command1, port button") << QStringLiteral("Command1") << song << embeddedSong << false;
-    QTest::newRow("Command2, port button") << QStringLiteral("Command2") << song << embeddedSong << false;
-    QTest::newRow("Label2, instructions heading") << QStringLiteral("Label2") << lishu << embeddedKai << false;
-    QTest::newRow("Label3, instructions") << QStringLiteral("Label3") << song << embeddedSong << false;
+    QTest::newRow("status heading") << CONTROL(statusHeading) << song << embeddedSong << false;
+    QTest::newRow("port status line") << CONTROL(portStatus) << song << embeddedSong << false;
+    QTest::newRow("result heading") << CONTROL(resultHeading) << song << embeddedSong << false;
+    QTest::newRow("result line") << CONTROL(resultLine) << song << embeddedSong << false;
+    QTest::newRow("sent heading") << CONTROL(sentHeading) << song << embeddedSong << false;
+    QTest::newRow("prompt") << CONTROL(numberPrompt) << xingkai << embeddedKai << false;
+    QTest::newRow("number box") << CONTROL(numberBox) << song << embeddedSong << true;
+    QTest::newRow("Recount, bold") << CONTROL(recountButton) << song << embeddedSong << false;
+    QTest::newRow("Confirm, bold") << CONTROL(confirmButton) << song << embeddedSong << false;
+    QTest::newRow("COM1 button") << CONTROL(com1Button) << song << embeddedSong << false;
+    QTest::newRow("COM2 button") << CONTROL(com2Button) << song << embeddedSong << false;
+    QTest::newRow("instructions heading") << CONTROL(instructionsHeading) << lishu << embeddedKai << false;
+    QTest::newRow("instructions") << CONTROL(instructions) << song << embeddedSong << false;
 }
 
 namespace {
@@ -187,13 +189,13 @@ QStringList drawingFamilies(const QString &text, const QFont &font, int width)
 // texts and spare the start-up the lookup of fallback fonts.
 void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
 {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(QString, named);
     QFETCH(QString, drawnIn);
     QFETCH(bool, systemFontsBehind);
 
     Window window;
-    const QWidget *widget = window.get(qPrintable(control));
+    const QWidget *widget = window.control(control);
     QCOMPARE(widget->font().family(), named);
     QCOMPARE(QFontInfo(widget->font()).family(), drawnIn);
 
@@ -215,25 +217,25 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
 void TestMainWindow::drawsTextureBordersFacesAndLine()
 {
     Window window;
-    const QImage shot = window.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = window.mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(515, 393));
     const QImage texture = QImage(QStringLiteral(":/images/texture.jpg")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(640, 836));
 
-    const QWidget *instructions = window.get("Picture2");
-    const QPoint inside = instructions->mapTo(&window.form, instructions->contentsRect().topLeft());
+    const QWidget *instructions = window.ui().instructionsPanel;
+    const QPoint inside = instructions->mapTo(&window.mainWindow, instructions->contentsRect().topLeft());
     int matching = 0;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 20; ++x) {
             const QPoint at = inside + QPoint(x, y);
-            matching += shot.pixel(at) == texture.pixel(at - instructions->mapTo(&window.form, QPoint()));
+            matching += shot.pixel(at) == texture.pixel(at - instructions->mapTo(&window.mainWindow, QPoint()));
         }
     }
     QVERIFY2(matching > 700, "the texture is drawn unscaled from the panel's corner");
 
     const QColor dark = instructions->palette().color(QPalette::Dark);
     const QColor light = instructions->palette().color(QPalette::Light);
-    const QRect outer(instructions->mapTo(&window.form, QPoint()), instructions->size());
+    const QRect outer(instructions->mapTo(&window.mainWindow, QPoint()), instructions->size());
     QCOMPARE(shot.pixel(outer.left(), outer.center().y()), dark.rgb());
     QCOMPARE(shot.pixel(outer.center().x(), outer.top()), dark.rgb());
     QCOMPARE(shot.pixel(outer.right(), outer.center().y()), light.rgb());
@@ -241,13 +243,13 @@ void TestMainWindow::drawsTextureBordersFacesAndLine()
 
     for (int port : {1, 2}) {
         const ColourButton *button = window.portButton(port);
-        const QPoint face = button->mapTo(&window.form, QPoint(4, button->height() / 2));
+        const QPoint face = button->mapTo(&window.mainWindow, QPoint(4, button->height() / 2));
         QCOMPARE(shot.pixel(face), qRgb(0xFF, 0xC0, 0xC0));
     }
 
-    const QWidget *entry = window.get("Picture5");
-    const QPoint panelOrigin = entry->mapTo(&window.form, QPoint());
-    const QPoint lineStart = entry->mapTo(&window.form, entry->contentsRect().topLeft() + QPoint(0, 40));
+    const QWidget *entry = window.ui().entryPanel;
+    const QPoint panelOrigin = entry->mapTo(&window.mainWindow, QPoint());
+    const QPoint lineStart = entry->mapTo(&window.mainWindow, entry->contentsRect().topLeft() + QPoint(0, 40));
     for (int x = 0; x < 296; x += 5) {
         for (int dy = -1; dy <= 1; ++dy) {
             const QPoint at = lineStart + QPoint(x, dy);

@@ -31,12 +31,11 @@ namespace {
 
 enum class Opening { RightClick, MenuKey, ShiftF10 };
 
-// The one on screen: a closed one lingers until it is deleted.
+// The menu on screen, if it is the window's.
 QMenu *portMenu(const Window &window)
 {
-    const QList<QMenu *> menus = window.form.findChildren<QMenu *>(QStringLiteral("portMenu"));
-    const auto shown = std::find_if(menus.cbegin(), menus.cend(), [](const QMenu *menu) { return menu->isVisible(); });
-    return shown == menus.cend() ? nullptr : *shown;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && menu->parent() == &window.mainWindow ? menu : nullptr;
 }
 
 QMenu *openMenu(const Window &window, int port, Opening how = Opening::RightClick)
@@ -100,9 +99,9 @@ QString remembered(const QString &settingsFile, int port)
 void sendTwelve(const Window &window, int port, const Pty &expected)
 {
     window.clickPort(port);
-    QVERIFY(window.form.serialPort()->portOpen());
+    QVERIFY(window.portOpen());
     window.type(QStringLiteral("12"));
-    window.click("CMDSURE");
+    window.confirm();
     QCOMPARE(expected.read(4), buildAddressFrame(12));
 }
 
@@ -149,7 +148,7 @@ void TestPortMenu::notOfferedWhileAPortIsOpen()
     Window window;
     window.ports.present = {adapterOn(window.com1.slavePath())};
     window.clickPort(1);
-    QVERIFY(window.form.serialPort()->portOpen());
+    QVERIFY(window.portOpen());
 
     QVERIFY(!openMenu(window, 1));
     QVERIFY(!openMenu(window, 1, Opening::ShiftF10));

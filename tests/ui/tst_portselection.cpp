@@ -55,20 +55,15 @@ void TestPortSelection::opensAndClosesEachPort()
     QCOMPARE(window.portButton(other)->text(), otherCaption);
     QCOMPARE(window.portButton(other)->faceColour(), pink);
     QVERIFY(!window.portButton(other)->isEnabled());
-    QCOMPARE(window.label("LBLCOM")->text(), ready);
+    QCOMPARE(window.ui().portStatus->text(), ready);
     QCOMPARE(QApplication::focusWidget(), window.numberBox());
 
-    // 4800 8N1 as the port reports it; the line itself keeps only the speed,
-    // the stop bits and the flow control.
-    const LineSettings reported = window.form.serialPort()->reportedLineSettings();
-    QCOMPARE(reported.baudRate, 4800);
-    QCOMPARE(reported.dataBits, QSerialPort::Data8);
-    QCOMPARE(reported.parity, QSerialPort::NoParity);
-    QCOMPARE(reported.stopBits, QSerialPort::OneStop);
-    QCOMPARE(reported.flowControl, QSerialPort::NoFlowControl);
+    // 4800 baud, one stop bit, no flow control, as the line keeps them (a
+    // pseudo-terminal forces 8 bits and no parity whatever it is told).
     const termios settings = line.slaveSettings();
     QCOMPARE(cfgetospeed(&settings), speed_t(B4800));
-    QCOMPARE(settings.c_cflag & (CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(settings.c_cflag & (CSTOPB | CRTSCTS | PARODD), tcflag_t(0));
+    QCOMPARE(settings.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
     window.clickPort(port);
     window.verifyPortsClosed();
@@ -119,7 +114,7 @@ void TestPortSelection::reopeningSelectsTheLastNumber()
     Window window;
     window.clickPort(1);
     window.type(QStringLiteral("5"));
-    window.click("CMDSURE");
+    window.confirm();
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F85AA50"));
     window.clickPort(1);
     window.numberBox()->deselect();
@@ -129,7 +124,7 @@ void TestPortSelection::reopeningSelectsTheLastNumber()
     QCOMPARE(QApplication::focusWidget(), window.numberBox());
     QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("5"));
     QTest::keyClicks(window.numberBox(), QStringLiteral("7"));
-    window.click("CMDSURE");
+    window.confirm();
     QCOMPARE(window.numberBox()->text(), QStringLiteral("7"));
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F87AA52"));
 }

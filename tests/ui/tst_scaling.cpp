@@ -28,35 +28,45 @@ void TestScaling::windowScalesAsAWhole()
 {
     Window window;
     const qreal scale = expectedScale();
-    QCOMPARE(window.form.devicePixelRatioF(), scale);
+    QCOMPARE(window.mainWindow.devicePixelRatioF(), scale);
 
-    const QPixmap grabbed = window.form.grab();
+    const QPixmap grabbed = window.mainWindow.grab();
     QCOMPARE(grabbed.size(), (QSizeF(515, 393) * scale).toSize());
 
     // The face of a port button, sampled in its middle-left, is its colour
     // at every scale: the button grew with the window.
     const QImage shot = grabbed.toImage();
     const ColourButton *com1 = window.portButton(1);
-    const QPointF face = QPointF(com1->mapTo(&window.form, QPoint(5, com1->height() / 2))) * scale;
+    const QPointF face = QPointF(com1->mapTo(&window.mainWindow, QPoint(5, com1->height() / 2))) * scale;
     QCOMPARE(QColor(shot.pixel(face.toPoint())).rgb(), qRgb(0xFF, 0xC0, 0xC0));
-    const QPointF beyond = QPointF(com1->mapTo(&window.form, QPoint(com1->width() + 3, com1->height() / 2))) * scale;
+    const QPointF beyond =
+        QPointF(com1->mapTo(&window.mainWindow, QPoint(com1->width() + 3, com1->height() / 2))) * scale;
     QVERIFY(QColor(shot.pixel(beyond.toPoint())).rgb() != qRgb(0xFF, 0xC0, 0xC0));
 }
 
 void TestScaling::textsFit_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char *name : {"Label5", "LBLCOM", "Label6", "LBLST", "Label8", "Label2", "Label3", "Label1", "CMDCLR",
-                             "CMDSURE", "Command1", "Command2"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<Control>("control");
+    QTest::newRow("status heading") << CONTROL(statusHeading);
+    QTest::newRow("port status") << CONTROL(portStatus);
+    QTest::newRow("result heading") << CONTROL(resultHeading);
+    QTest::newRow("result line") << CONTROL(resultLine);
+    QTest::newRow("sent heading") << CONTROL(sentHeading);
+    QTest::newRow("instructions heading") << CONTROL(instructionsHeading);
+    QTest::newRow("instructions") << CONTROL(instructions);
+    QTest::newRow("prompt") << CONTROL(numberPrompt);
+    QTest::newRow("Recount") << CONTROL(recountButton);
+    QTest::newRow("Confirm") << CONTROL(confirmButton);
+    QTest::newRow("COM1") << CONTROL(com1Button);
+    QTest::newRow("COM2") << CONTROL(com2Button);
 }
 
 void TestScaling::textsFit()
 {
-    QFETCH(QString, name);
+    QFETCH(Control, control);
 
     Window window;
-    const QWidget *widget = window.form.findChild<QWidget *>(name);
+    const QWidget *widget = window.control(control);
     const QString text = widget->property("text").toString();
     const QFontMetrics metrics(widget->font());
 

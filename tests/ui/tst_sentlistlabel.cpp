@@ -24,7 +24,7 @@ namespace {
 
 QLabel *sentList(const Window &window)
 {
-    return window.label("LBLNO");
+    return window.ui().sentList;
 }
 
 // Confirms each number on COM1, which is open.
@@ -32,7 +32,7 @@ void send(const Window &window, const QList<int> &numbers)
 {
     for (const int number : numbers) {
         window.numberBox()->setText(QString::number(number));
-        window.click("CMDSURE");
+        window.confirm();
     }
 }
 
@@ -100,7 +100,7 @@ void TestSentListLabel::tooltipHasTheWholeBatchWhenClipped()
     const QRect place = label->geometry();
     send(window, oneTo(sends));
     if (recountAfter)
-        window.click("CMDCLR");
+        window.recount();
 
     QCOMPARE(label->geometry(), place);
     QVERIFY(label->wordWrap());
@@ -145,7 +145,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
     window.clickPort(1);
     send(window, sends);
     if (recountAfter)
-        window.click("CMDCLR");
+        window.recount();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
     QStringList offered;

@@ -1,8 +1,8 @@
-#include "sentlist.h"
+#include "sentbatch.h"
 
 #include <QTest>
 
-class TestSentList : public QObject
+class TestSentBatch : public QObject
 {
     Q_OBJECT
 
@@ -15,19 +15,19 @@ private Q_SLOTS:
     void copyAndRows();
 };
 
-void TestSentList::listsNumbersEachAfterOneBlank()
+void TestSentBatch::listsNumbersEachAfterOneBlank()
 {
-    SentList list;
-    QCOMPARE(list.text(), QString());
-    list.record(5);
-    list.record(12);
-    list.record(7);
-    QCOMPARE(list.text(), QStringLiteral(" 5 12 7"));
-    QCOMPARE(list.count(), qint16(3));
+    SentBatch batch;
+    QCOMPARE(batch.text(), QString());
+    batch.record(5);
+    batch.record(12);
+    batch.record(7);
+    QCOMPARE(batch.text(), QStringLiteral(" 5 12 7"));
+    QCOMPARE(batch.count(), qsizetype(3));
 }
 
-// Sends before the last one, with Recount marked as -1; then the last send.
-void TestSentList::duplicate_data()
+// Sends before the last one, with a recount marked as -1; then the last send.
+void TestSentBatch::duplicate_data()
 {
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<int>("number");
@@ -43,43 +43,43 @@ void TestSentList::duplicate_data()
         << QList<int>{12, -1, 12} << 12 << true << QStringLiteral(" 12 12");
 }
 
-void TestSentList::duplicate()
+void TestSentBatch::duplicate()
 {
     QFETCH(QList<int>, before);
     QFETCH(int, number);
     QFETCH(bool, duplicate);
     QFETCH(QString, text);
 
-    SentList list;
+    SentBatch batch;
     for (const int sent : before) {
         if (sent < 0)
-            list.recount();
+            batch.clear();
         else
-            list.record(static_cast<qint16>(sent));
+            batch.record(static_cast<quint8>(sent));
     }
-    QCOMPARE(list.record(static_cast<qint16>(number)), duplicate);
-    QCOMPARE(list.text(), text);
+    QCOMPARE(batch.record(static_cast<quint8>(number)), duplicate);
+    QCOMPARE(batch.text(), text);
 }
 
-void TestSentList::batchEndsAfter127Sends()
+void TestSentBatch::batchEndsAfter127Sends()
 {
-    SentList list;
+    SentBatch batch;
     for (int i = 1; i <= 126; ++i)
-        QVERIFY(!list.record(static_cast<qint16>(i)));
-    QCOMPARE(list.count(), qint16(126));
+        QVERIFY(!batch.record(static_cast<quint8>(i)));
+    QCOMPARE(batch.count(), qsizetype(126));
 
-    QVERIFY2(list.record(1), "the 127th send is still checked against its batch");
-    QCOMPARE(list.count(), qint16(0));
-    QCOMPARE(list.text(), QString());
+    QVERIFY2(batch.record(1), "the 127th send is still checked against its batch");
+    QCOMPARE(batch.count(), qsizetype(0));
+    QCOMPARE(batch.text(), QString());
 
     // The first send of the next batch repeats nothing of the last one.
-    QVERIFY(!list.record(1));
-    QCOMPARE(list.count(), qint16(1));
-    QCOMPARE(list.text(), QStringLiteral(" 1"));
+    QVERIFY(!batch.record(1));
+    QCOMPARE(batch.count(), qsizetype(1));
+    QCOMPARE(batch.text(), QStringLiteral(" 1"));
 }
 
 // Sends in order, with Recount marked as -1.
-void TestSentList::copyAndRows_data()
+void TestSentBatch::copyAndRows_data()
 {
     QTest::addColumn<QList<int>>("sends");
     QTest::addColumn<QString>("copy");
@@ -102,22 +102,22 @@ void TestSentList::copyAndRows_data()
         << QList<int>{9, -1, 4} << QStringLiteral("4") << QStringLiteral("4");
 }
 
-void TestSentList::copyAndRows()
+void TestSentBatch::copyAndRows()
 {
     QFETCH(QList<int>, sends);
     QFETCH(QString, copy);
     QFETCH(QString, rows);
 
-    SentList list;
+    SentBatch batch;
     for (const int sent : sends) {
         if (sent < 0)
-            list.recount();
+            batch.clear();
         else
-            list.record(static_cast<qint16>(sent));
+            batch.record(static_cast<quint8>(sent));
     }
-    QCOMPARE(list.copyText(), copy);
-    QCOMPARE(list.rows(), rows);
+    QCOMPARE(batch.copyText(), copy);
+    QCOMPARE(batch.rows(), rows);
 }
 
-QTEST_GUILESS_MAIN(TestSentList)
-#include "tst_sentlist.moc"
+QTEST_GUILESS_MAIN(TestSentBatch)
+#include "tst_sentbatch.moc"

@@ -1,7 +1,7 @@
 #include "addressframe.h"
-#include "mscomm.h"
 #include "portfailuredetails.h"
 #include "pseudoterminal.h"
+#include "serialline.h"
 #include "unavailabledevice.h"
 
 #include <QDeadlineTimer>
@@ -28,6 +28,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(LineSettings)
 
 namespace {
 
@@ -59,18 +61,12 @@ qint64 cpuMicroseconds()
            + usage.ru_stime.tv_usec;
 }
 
-// A port on a pseudo-terminal, mapped to COM1 and opened at 4800 8N1.
-struct OpenPort {
+// A line on a pseudo-terminal, opened as the loudspeakers' bus.
+struct OpenLine {
     Pty pty;
-    MSComm comm{[this](int) { return pty.slavePath(); }};
+    SerialLine line;
 
-    bool open()
-    {
-        comm.setCommPort(1);
-        comm.setSettings(QStringLiteral("4800,n,8,1"));
-        comm.setPortOpen(true);
-        return comm.portOpen();
-    }
+    bool open() { return !line.open(pty.slavePath(), SpeakerBus).has_value(); }
 };
 
 // Run in a child process: becomes the user "nobody" if asked to, tries to
@@ -85,12 +81,11 @@ QByteArray openAsChild(const QString &device, bool asNobody)
         if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
             return "could not become nobody";
     }
-    MSComm comm([device](int) { return device; });
-    comm.setSettings(QStringLiteral("4800,n,8,1"));
-    comm.setPortOpen(true);
-    if (comm.portOpen())
+    SerialLine line;
+    const std::optional<PortFailure> opened = line.open(device, SpeakerBus);
+    if (!opened)
         return "the port opened";
-    const PortFailure failure = comm.openFailure();
+    const PortFailure &failure = *opened;
     const bool denied = failure.kind == PortFailure::Kind::AccessDenied;
     return (denied ? "access denied\n" : "access not denied\n") + portFailureDetails(failure, {}).toUtf8();
 }
@@ -124,14 +119,13 @@ QByteArray reportOfChild(const QString &device, bool asNobody)
 
 } // namespace
 
-class TestMSComm : public QObject
+class TestSerialLine : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void opensWithLineSettings_data();
     void opensWithLineSettings();
-    void refusesUnparsableSettings();
     void unavailablePortStaysClosed_data();
     void unavailablePortStaysClosed();
     void deniedDeviceAsksToJoinDialout();
@@ -142,91 +136,65 @@ private Q_SLOTS:
     void writeToVanishedDeviceReportsTheLoss();
 };
 
-void TestMSComm::opensWithLineSettings_data()
+void TestSerialLine::opensWithLineSettings_data()
 {
-    QTest::addColumn<QString>("settings");
-    QTest::addColumn<qint32>("baud");
-    QTest::addColumn<QSerialPort::Parity>("parity");
-    QTest::addColumn<QSerialPort::DataBits>("dataBits");
-    QTest::addColumn<QSerialPort::StopBits>("stopBits");
+    QTest::addColumn<LineSettings>("settings");
     QTest::addColumn<speed_t>("speed");
 
-    QTest::newRow("4800 8N1") << QStringLiteral("4800,n,8,1") << 4800 << QSerialPort::NoParity << QSerialPort::Data8
-                              << QSerialPort::OneStop << speed_t(B4800);
-    QTest::newRow("9600 7E2") << QStringLiteral("9600,e,7,2") << 9600 << QSerialPort::EvenParity << QSerialPort::Data7
-                              << QSerialPort::TwoStop << speed_t(B9600);
-    QTest::newRow("1200 5O1") << QStringLiteral("1200,o,5,1") << 1200 << QSerialPort::OddParity << QSerialPort::Data5
-                              << QSerialPort::OneStop << speed_t(B1200);
+    QTest::newRow("4800 8N1, the loudspeakers' bus")
+        << LineSettings{4800, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop} << speed_t(B4800);
+    QTest::newRow("9600 7E2") << LineSettings{9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop}
+                              << speed_t(B9600);
+    QTest::newRow("1200 5O1") << LineSettings{1200, QSerialPort::OddParity, QSerialPort::Data5, QSerialPort::OneStop}
+                              << speed_t(B1200);
 }
 
-// The port reports every setting; the pseudo-terminal keeps the speed, the
-// stop bits and the flow control (it forces 8 bits and no parity whatever it
-// is told, so it cannot show those).
-void TestMSComm::opensWithLineSettings()
+// The pseudo-terminal keeps the speed, the stop bits, the flow control and
+// odd parity's flag; it forces 8 bits and clears the parity flag whatever it
+// is told, so it cannot show those.
+void TestSerialLine::opensWithLineSettings()
 {
-    QFETCH(QString, settings);
-    QFETCH(qint32, baud);
-    QFETCH(QSerialPort::Parity, parity);
-    QFETCH(QSerialPort::DataBits, dataBits);
-    QFETCH(QSerialPort::StopBits, stopBits);
+    QFETCH(LineSettings, settings);
     QFETCH(speed_t, speed);
 
     Pty pty;
     QVERIFY(pty.isValid());
-    MSComm comm([&pty](int) { return pty.slavePath(); });
-    QVERIFY(comm.setCommPort(1));
-    QVERIFY(comm.setSettings(settings));
-    comm.setPortOpen(true);
-    QVERIFY(comm.portOpen());
+    SerialLine line;
+    QVERIFY(!line.open(pty.slavePath(), settings));
+    QVERIFY(line.isOpen());
+    QCOMPARE(line.device(), pty.slavePath());
 
-    const LineSettings reported = comm.reportedLineSettings();
-    QCOMPARE(reported.baudRate, baud);
-    QCOMPARE(reported.parity, parity);
-    QCOMPARE(reported.dataBits, dataBits);
-    QCOMPARE(reported.stopBits, stopBits);
-    QCOMPARE(reported.flowControl, QSerialPort::NoFlowControl);
+    const termios set = pty.slaveSettings();
+    QCOMPARE(cfgetospeed(&set), speed);
+    QCOMPARE(cfgetispeed(&set), speed);
+    QCOMPARE(bool(set.c_cflag & CSTOPB), settings.stopBits == QSerialPort::TwoStop);
+    QCOMPARE(bool(set.c_cflag & PARODD), settings.parity == QSerialPort::OddParity);
+    QCOMPARE(set.c_cflag & CRTSCTS, tcflag_t(0));
+    QCOMPARE(set.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
-    const termios line = pty.slaveSettings();
-    QCOMPARE(cfgetospeed(&line), speed);
-    QCOMPARE(cfgetispeed(&line), speed);
-    QCOMPARE(bool(line.c_cflag & CSTOPB), stopBits == QSerialPort::TwoStop);
-    QCOMPARE(line.c_cflag & CRTSCTS, tcflag_t(0));
-    QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
-
-    const QByteArray frame = buildAddressFrame(12);
-    QCOMPARE(comm.output(frame), MSComm::WriteResult::Sent);
+    const QByteArray frame = QByteArray::fromHex("7F8CAA59");
+    QCOMPARE(line.write(frame), SerialLine::WriteResult::Sent);
     QCOMPARE(pty.read(int(frame.size())), frame);
     QCOMPARE(pty.pending(), QByteArray());
 
-    comm.setPortOpen(false);
-    QVERIFY(!comm.portOpen());
-    QCOMPARE(comm.output(frame), MSComm::WriteResult::Failed);
+    line.close();
+    QVERIFY(!line.isOpen());
+    QCOMPARE(line.device(), QString());
+    QCOMPARE(line.write(frame), SerialLine::WriteResult::Failed);
     QCOMPARE(pty.readAll(), QByteArray());
 
     // Closing released the device: it opens again.
-    comm.setPortOpen(true);
-    QVERIFY(comm.portOpen());
+    QVERIFY(!line.open(pty.slavePath(), settings));
 }
 
-void TestMSComm::refusesUnparsableSettings()
-{
-    MSComm comm([](int) { return QString(); });
-    QVERIFY(comm.setSettings(QStringLiteral("4800,n,8,1")));
-    QVERIFY(!comm.setSettings(QStringLiteral("fast,n,8,1")));
-    QCOMPARE(comm.settings(), QStringLiteral("4800,n,8,1"));
-    QCOMPARE(comm.lineSettings().baudRate, 4800);
-    QVERIFY(!comm.setCommPort(3));
-    QCOMPARE(comm.commPort(), 1);
-}
-
-void TestMSComm::unavailablePortStaysClosed_data()
+void TestSerialLine::unavailablePortStaysClosed_data()
 {
     QTest::addColumn<UnavailableDevice::Kind>("kind");
     QTest::newRow("absent") << UnavailableDevice::Absent;
     QTest::newRow("held by another program") << UnavailableDevice::Busy;
 }
 
-void TestMSComm::unavailablePortStaysClosed()
+void TestSerialLine::unavailablePortStaysClosed()
 {
     QFETCH(UnavailableDevice::Kind, kind);
 
@@ -234,11 +202,11 @@ void TestMSComm::unavailablePortStaysClosed()
     const QString device = unavailable.path();
     QVERIFY(!device.isEmpty());
 
-    MSComm comm([device](int) { return device; });
-    comm.setSettings(QStringLiteral("4800,n,8,1"));
-    comm.setPortOpen(true);
-    QVERIFY(!comm.portOpen());
-    const PortFailure failure = comm.openFailure();
+    SerialLine line;
+    const std::optional<PortFailure> opened = line.open(device, SpeakerBus);
+    QVERIFY(opened);
+    QVERIFY(!line.isOpen());
+    const PortFailure &failure = *opened;
     QCOMPARE(failure.device, device);
     QVERIFY(!failure.reason.isEmpty());
     if (kind == UnavailableDevice::Absent) {
@@ -254,7 +222,7 @@ void TestMSComm::unavailablePortStaysClosed()
 // the dialout group. Root may open anything, so as root the device is set up
 // as a serial device is (owner root, group dialout, 0660) and opened by a
 // child that has become "nobody"; any other user cannot open it at mode 0.
-void TestMSComm::deniedDeviceAsksToJoinDialout()
+void TestSerialLine::deniedDeviceAsksToJoinDialout()
 {
     Pty pty;
     QVERIFY(pty.isValid());
@@ -276,9 +244,9 @@ void TestMSComm::deniedDeviceAsksToJoinDialout()
              QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
 }
 
-void TestMSComm::floodDoesNotGrowMemory()
+void TestSerialLine::floodDoesNotGrowMemory()
 {
-    OpenPort port;
+    OpenLine port;
     QVERIFY(port.open());
 
     const QByteArray chunk(64 * 1024, '\x55');
@@ -293,14 +261,14 @@ void TestMSComm::floodDoesNotGrowMemory()
     QVERIFY2(flooded >= target, "the port kept taking what arrived");
     const qint64 growth = heldKiB() - before;
     QVERIFY2(growth < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
-    QVERIFY(port.comm.portOpen());
+    QVERIFY(port.line.isOpen());
 }
 
 // A chattering line fills the input buffer between events; a write must
 // still go out, without the input being discarded first.
-void TestMSComm::floodDoesNotBlockTheNextWrite()
+void TestSerialLine::floodDoesNotBlockTheNextWrite()
 {
-    OpenPort port;
+    OpenLine port;
     QVERIFY(port.open());
 
     const QByteArray chunk(4096, '\x55');
@@ -310,12 +278,12 @@ void TestMSComm::floodDoesNotBlockTheNextWrite()
             flooded += chunk.size();
         return flooded;
     };
-    QVERIFY(fillLine() > MSComm::InputBufferSize);
+    QVERIFY(fillLine() > SerialLine::InputBufferSize);
     QCoreApplication::processEvents();
     fillLine();
 
     const QByteArray frame = buildAddressFrame(127);
-    QCOMPARE(port.comm.output(frame), MSComm::WriteResult::Sent);
+    QCOMPARE(port.line.write(frame), SerialLine::WriteResult::Sent);
     QCOMPARE(port.pty.read(int(frame.size())), frame);
 }
 
@@ -323,16 +291,16 @@ void TestMSComm::floodDoesNotBlockTheNextWrite()
 // is reported as failed. Once the line is read again, what was queued before
 // arrives (as much as discarding the failed frame left of it), the failed
 // frame never does, and the next frame goes out alone.
-void TestMSComm::stalledLineNeverSendsTheFailedFrame()
+void TestSerialLine::stalledLineNeverSendsTheFailedFrame()
 {
-    OpenPort port;
+    OpenLine port;
     QVERIFY(port.open());
     const char filler = '\x55';
     const qint64 queued = port.pty.stall(filler);
     QVERIFY(queued > 0);
 
-    QCOMPARE(port.comm.output(buildAddressFrame(12)), MSComm::WriteResult::Failed);
-    QVERIFY(port.comm.portOpen());
+    QCOMPARE(port.line.write(buildAddressFrame(12)), SerialLine::WriteResult::Failed);
+    QVERIFY(port.line.isOpen());
 
     const QByteArray drained = port.pty.drain();
     QVERIFY(drained.size() <= queued);
@@ -340,20 +308,20 @@ void TestMSComm::stalledLineNeverSendsTheFailedFrame()
     QCOMPARE(notFiller.toHex(' '), QByteArray());
 
     const QByteArray next = buildAddressFrame(127);
-    QCOMPARE(port.comm.output(next), MSComm::WriteResult::Sent);
+    QCOMPARE(port.line.write(next), SerialLine::WriteResult::Sent);
     QCOMPARE(port.pty.read(int(next.size())).toHex(' '), next.toHex(' '));
     QCOMPARE(port.pty.drain().toHex(' '), QByteArray());
 }
 
-void TestMSComm::vanishedDeviceClosesOnceWithoutSpinning()
+void TestSerialLine::vanishedDeviceClosesOnceWithoutSpinning()
 {
-    OpenPort port;
+    OpenLine port;
     QVERIFY(port.open());
-    QSignalSpy lost(&port.comm, &MSComm::portLost);
+    QSignalSpy lost(&port.line, &SerialLine::lost);
 
     port.pty.closeMaster();
     QTRY_COMPARE(lost.count(), 1);
-    QVERIFY(!port.comm.portOpen());
+    QVERIFY(!port.line.isOpen());
 
     const qint64 cpuBefore = cpuMicroseconds();
     QTest::qWait(300);
@@ -364,18 +332,18 @@ void TestMSComm::vanishedDeviceClosesOnceWithoutSpinning()
 
 // Found by the write itself: the result says so, and no separate signal
 // reports the same loss again.
-void TestMSComm::writeToVanishedDeviceReportsTheLoss()
+void TestSerialLine::writeToVanishedDeviceReportsTheLoss()
 {
-    OpenPort port;
+    OpenLine port;
     QVERIFY(port.open());
-    QSignalSpy lost(&port.comm, &MSComm::portLost);
+    QSignalSpy lost(&port.line, &SerialLine::lost);
 
     port.pty.closeMaster();
-    QCOMPARE(port.comm.output(buildAddressFrame(1)), MSComm::WriteResult::PortLost);
-    QVERIFY(!port.comm.portOpen());
+    QCOMPARE(port.line.write(buildAddressFrame(1)), SerialLine::WriteResult::PortLost);
+    QVERIFY(!port.line.isOpen());
     QTest::qWait(50);
     QCOMPARE(lost.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestMSComm)
-#include "tst_mscomm.moc"
+QTEST_GUILESS_MAIN(TestSerialLine)
+#include "tst_serialline.moc"

@@ -1,0 +1,260 @@
+#include "mainwindow.h"
+
+#include "addressframe.h"
+#include "colours.h"
+#include "numberentry.h"
+#include "portchooser.h"
+#include "portfailuredetails.h"
+#include "portlabels.h"
+#include "texts.h"
+#include "texture.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+
+// Qt 6.4's forms hold whole point sizes only. The window was designed at
+// 96 dpi, where these are 19 and 14 pixels.
+void setPointSize(const std::initializer_list<QWidget *> &widgets, qreal points)
+{
+    for (QWidget *widget : widgets) {
+        QFont font = widget->font();
+        font.setPointSizeF(points);
+        widget->setFont(font);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_ports(std::move(ports))
+    , m_line(new SerialLine(this))
+    , m_chooser(new PortChooser(m_ports, this))
+{
+    m_ui->setupUi(this);
+    setPointSize({m_ui->statusHeading, m_ui->resultHeading, m_ui->numberBox, m_ui->com1Button, m_ui->com2Button},
+                 14.25);
+    setPointSize({m_ui->recountButton, m_ui->confirmButton, m_ui->instructions}, 10.5);
+
+    m_ui->portStatus->setNamePattern(Texts::portStatusName);
+    m_ui->resultLine->setNamePattern(Texts::resultName);
+    m_ui->sentList->setNamePattern(Texts::sentName);
+    m_ui->resultLine->showText(Texts::resultInitial);
+    m_ui->sentList->showBatch(m_batch);
+    showPortState();
+
+    connect(m_ui->com1Button, &QPushButton::clicked, this, [this] { togglePort(1); });
+    connect(m_ui->com2Button, &QPushButton::clicked, this, [this] { togglePort(2); });
+    connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
+    connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
+    connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
+    connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
+    connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
+    // Queued, so that the warning box is not shown from inside the serial
+    // line's own error handling.
+    connect(m_line, &SerialLine::lost, this, &MainWindow::portLost, Qt::QueuedConnection);
+
+    // The device behind each port button: a right click, the menu key or
+    // Shift+F10 chooses it, the tooltip names it.
+    for (const int port : {1, 2}) {
+        ColourButton *button = portButton(port);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        button->installEventFilter(this);
+        auto *menuKey = new QAction(button);
+        menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        menuKey->setShortcutContext(Qt::WidgetShortcut);
+        connect(menuKey, &QAction::triggered, button,
+                [button] { Q_EMIT button->customContextMenuRequested(button->rect().center()); });
+        button->addAction(menuKey);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [this, port](const QPoint &pos) { offerPortMenu(port, pos); });
+    }
+    connect(m_chooser, &PortChooser::changed, this, &MainWindow::showPortDevice);
+    connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
+
+    m_ui->com1Button->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTexture(painter, *this);
+}
+
+// The scan behind a tooltip costs a moment, so it is made when the tooltip is
+// about to show rather than on every change.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (watched == m_ui->com1Button)
+            showPortDevice(1);
+        else if (watched == m_ui->com2Button)
+            showPortDevice(2);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Which device a button opens is changed only while no port is open.
+void MainWindow::offerPortMenu(int port, const QPoint &pos)
+{
+    if (m_line->isOpen())
+        return;
+    m_chooser->offer(port, portButton(port)->mapToGlobal(pos));
+}
+
+void MainWindow::refuseDevice(int port)
+{
+    const int other = PortMap::otherPort(port);
+    warn(Texts::systemTitle, Texts::deviceTaken.arg(QString::number(other), QString::number(port)));
+}
+
+void MainWindow::showPortDevice(int port)
+{
+    const QList<PresentPort> present = m_ports.presentPorts();
+    const QString device = m_openPort == port ? m_line->device() : m_ports.resolve(port, present).device;
+    portButton(port)->setToolTip(portToolTip(port, device, present));
+}
+
+ColourButton *MainWindow::portButton(int port) const
+{
+    return port == 1 ? m_ui->com1Button : m_ui->com2Button;
+}
+
+void MainWindow::togglePort(int port)
+{
+    if (m_line->isOpen())
+        closePort();
+    else
+        openPort(port);
+}
+
+void MainWindow::openPort(int port)
+{
+    if (const std::optional<PortFailure> failure = m_line->open(m_ports.resolve(port).device, SpeakerBus)) {
+        warn(Texts::systemTitle, Texts::portUnavailable, portFailureDetails(*failure, m_ports.presentPorts()));
+        return;
+    }
+    m_openPort = port;
+    showPortState();
+    // Selected, so that the next number typed replaces the last one.
+    selectNumberBox();
+}
+
+void MainWindow::closePort()
+{
+    m_line->close();
+    m_openPort = NoPortOpen;
+    showPortState();
+}
+
+void MainWindow::showPortState()
+{
+    const auto show = [this](ColourButton *button, int port, const QString &openCaption, const QString &closedCaption) {
+        const bool open = m_openPort == port;
+        button->setText(open ? openCaption : closedCaption);
+        button->setFaceColour(open ? Colours::portOpen : Colours::portClosed);
+        button->setEnabled(m_openPort == NoPortOpen || open);
+    };
+    show(m_ui->com1Button, 1, Texts::closeCom1, Texts::openCom1);
+    show(m_ui->com2Button, 2, Texts::closeCom2, Texts::openCom2);
+
+    switch (m_openPort) {
+    case 1: m_ui->portStatus->showText(Texts::com1Ready); break;
+    case 2: m_ui->portStatus->showText(Texts::com2Ready); break;
+    default: m_ui->portStatus->showText(Texts::portNotOpen); break;
+    }
+}
+
+void MainWindow::portLost()
+{
+    m_openPort = NoPortOpen;
+    showPortState();
+    warn(Texts::warningTitle, Texts::portLostWarning);
+}
+
+void MainWindow::numberEdited()
+{
+    m_ui->resultLine->setTextColour(Colours::normal);
+    if (!sendableAddress(m_ui->numberBox->text())) {
+        warn(Texts::systemTitle, Texts::invalidNumber);
+        m_ui->numberBox->selectAll();
+    }
+    m_ui->resultLine->showText(Texts::notYetSent);
+}
+
+void MainWindow::confirm()
+{
+    m_line->discardInput();
+    if (!m_line->isOpen())
+        warn(Texts::warningTitle, Texts::portNotOpenWarning);
+    else if (const std::optional<quint8> number = sendableAddress(m_ui->numberBox->text()))
+        send(*number);
+    else
+        warn(Texts::systemTitle, Texts::invalidNumber);
+    selectNumberBox();
+}
+
+void MainWindow::send(quint8 number)
+{
+    const SerialLine::WriteResult result = m_line->write(buildAddressFrame(number));
+    if (result != SerialLine::WriteResult::Sent) {
+        reportSendFailure(result);
+        return;
+    }
+    const bool repeated = m_batch.record(number);
+    m_ui->sentList->showBatch(m_batch);
+    m_ui->resultLine->showText(repeated ? Texts::sentDuplicate : Texts::sent,
+                               repeated ? Colours::warning : Colours::normal);
+}
+
+void MainWindow::reportSendFailure(SerialLine::WriteResult result)
+{
+    if (result == SerialLine::WriteResult::PortLost) {
+        m_openPort = NoPortOpen;
+        showPortState();
+    }
+    m_ui->resultLine->showText(Texts::sendFailed, Colours::warning);
+    warn(Texts::warningTitle, Texts::sendFailedWarning);
+}
+
+void MainWindow::recount()
+{
+    m_batch.clear();
+    m_ui->sentList->showBatch(m_batch);
+}
+
+void MainWindow::copySentNumbers()
+{
+    QGuiApplication::clipboard()->setText(m_batch.copyText());
+}
+
+void MainWindow::selectNumberBox()
+{
+    m_ui->numberBox->setFocus();
+    m_ui->numberBox->selectAll();
+}
+
+// A warning that has to wait is shown by the call that opened the box before
+// it, once that box is dismissed; its own caller runs on at once.
+void MainWindow::warn(const QString &title, const QString &message, const QString &details)
+{
+    std::optional<Warning> next = Warning{title, message, details};
+    if (m_warnings.arrive(*next) != WarningQueue::Arrival::ShowNow)
+        return;
+    for (; next; next = m_warnings.dismissed()) {
+        QMessageBox box(QMessageBox::Warning, next->title, next->message, QMessageBox::Ok, this);
+        box.setInformativeText(next->details);
+        box.exec();
+    }
+}

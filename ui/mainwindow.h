@@ -1,0 +1,70 @@
+#pragma once
+
+#include "portdirectory.h"
+#include "sentbatch.h"
+#include "serialline.h"
+#include "warningqueue.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class ColourButton;
+class PortChooser;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's one window, laid out by its form (mainwindow.ui): it routes
+// the installer's clicks and keystrokes to the batch and the serial line and
+// shows how things stand.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    explicit MainWindow(PortDirectory ports, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // For tests and the benchmark, which drive the window as an installer
+    // would and look at what it shows.
+    const Ui::MainWindow &ui() const { return *m_ui; }
+    const SentBatch &sentBatch() const { return m_batch; }
+    const SerialLine &serialLine() const { return *m_line; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void togglePort(int port);
+    void numberEdited();
+    void confirm();
+    void recount();
+    void portLost();
+    void copySentNumbers();
+
+    void openPort(int port);
+    void closePort();
+    void showPortState();
+    void offerPortMenu(int port, const QPoint &pos);
+    void refuseDevice(int port);
+    void showPortDevice(int port);
+    ColourButton *portButton(int port) const;
+    void send(quint8 number);
+    void reportSendFailure(SerialLine::WriteResult result);
+    void selectNumberBox();
+    void warn(const QString &title, const QString &message, const QString &details = QString());
+
+    static constexpr int NoPortOpen = 0;
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    PortDirectory m_ports;
+    SerialLine *m_line;
+    PortChooser *m_chooser;
+    int m_openPort = NoPortOpen;
+    SentBatch m_batch;
+    WarningQueue m_warnings;
+};
