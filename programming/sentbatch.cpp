@@ -14,6 +14,13 @@ void SentBatch::clear()
     m_numbers.clear();
 }
 
+void SentBatch::restore(const QList<quint8> &numbers)
+{
+    clear();
+    for (const quint8 number : numbers)
+        record(number);
+}
+
 QString SentBatch::text() const
 {
     QString list;

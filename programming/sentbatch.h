@@ -17,6 +17,9 @@ public:
     // Whether the number was sent before in this batch.
     bool record(quint8 number);
     void clear();
+    // The batch as these sends, in this order, would have left it: a batch
+    // brought back from the record goes on where it stopped.
+    void restore(const QList<quint8> &numbers);
 
     qsizetype count() const { return m_numbers.size(); }
     QList<quint8> numbers() const { return m_numbers; }

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void batchEndsAfter127Sends();
     void copyAndRows_data();
     void copyAndRows();
+    void restore_data();
+    void restore();
 };
 
 void TestSentBatch::listsNumbersEachAfterOneBlank()
@@ -117,6 +119,50 @@ void TestSentBatch::copyAndRows()
     }
     QCOMPARE(batch.copyText(), copy);
     QCOMPARE(batch.rows(), rows);
+}
+
+// A batch brought back: its numbers in order, the duplicate check, and the
+// 127-send reset counting them.
+void TestSentBatch::restore_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("restored");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<QString>("text"); // after the next send
+
+    QList<int> full;
+    for (int number = 1; number <= 126; ++number)
+        full.append(number);
+
+    QTest::newRow("in order, repeats kept")
+        << QList<int>{} << QList<int>{5, 12, 5} << 12 << true << QStringLiteral(" 5 12 5 12");
+    QTest::newRow("a number not in it") << QList<int>{} << QList<int>{5, 12} << 7 << false << QStringLiteral(" 5 12 7");
+    QTest::newRow("takes the place of what was there")
+        << QList<int>{7, 8} << QList<int>{5} << 7 << false << QStringLiteral(" 5 7");
+    QTest::newRow("126 restored, the next send ends the batch") << QList<int>{} << full << 1 << true << QString();
+    QTest::newRow("more than a batch leaves what follows the 127th")
+        << QList<int>{} << full + QList<int>{127, 3, 4} << 3 << true << QStringLiteral(" 3 4 3");
+}
+
+void TestSentBatch::restore()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, restored);
+    QFETCH(int, next);
+    QFETCH(bool, repeated);
+    QFETCH(QString, text);
+
+    SentBatch batch;
+    for (const int number : before)
+        batch.record(static_cast<quint8>(number));
+    QList<quint8> numbers;
+    for (const int number : restored)
+        numbers.append(static_cast<quint8>(number));
+    batch.restore(numbers);
+
+    QCOMPARE(batch.record(static_cast<quint8>(next)), repeated);
+    QCOMPARE(batch.text(), text);
 }
 
 QTEST_GUILESS_MAIN(TestSentBatch)

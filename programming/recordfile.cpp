@@ -1,0 +1,112 @@
+#include "recordfile.h"
+
+#include "durablefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// A line of bytes as text; nothing when it is not UTF-8.
+std::optional<QString> utf8Line(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// Whether the file's last byte ends a line; an empty file does too.
+bool endsWithLineEnd(QFile &file)
+{
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    char last = 0;
+    return file.seek(size - 1) && file.getChar(&last) && last == '\n';
+}
+
+} // namespace
+
+QString RecordFile::standardPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/record.csv");
+}
+
+RecordFile::Contents RecordFile::parse(QByteArrayView bytes)
+{
+    if (bytes.startsWith(ByteOrderMark))
+        bytes = bytes.sliced(ByteOrderMark.size());
+    Contents contents;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView raw = end < 0 ? bytes : bytes.first(end);
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        const std::optional<QString> text = utf8Line(raw);
+        if (text && (text->isEmpty() || isRecordHeader(*text)))
+            continue;
+        if (const std::optional<RecordLine> line = text ? parseRecordLine(*text) : std::nullopt)
+            contents.lines.append(*line);
+        else
+            ++contents.skipped;
+    }
+    return contents;
+}
+
+RecordFile::Contents RecordFile::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, 0, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, 0, file.errorString()};
+    return parse(bytes);
+}
+
+std::optional<QString> RecordFile::append(const QString &path, const QByteArray &line)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // If the folder cannot be made, opening the file says why.
+    QDir().mkpath(folder);
+    QFile file(path);
+    const bool isNew = !file.exists();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return file.errorString();
+
+    QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
+    if (!endsWithLineEnd(file))
+        bytes += "\r\n";
+    bytes += line;
+    if (file.write(bytes) != bytes.size())
+        return file.errorString();
+    if (const std::optional<QString> unsynced = syncToDisk(file))
+        return unsynced;
+    return isNew ? syncFolderToDisk(folder) : std::nullopt;
+}
+
+std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines)
+{
+    const auto last =
+        std::find_if(lines.crbegin(), lines.crend(), [](const RecordLine &line) { return line.wentOut(); });
+    if (last == lines.crend())
+        return std::nullopt;
+    LastBatch batch{last->batch, {}};
+    for (const RecordLine &line : lines) {
+        if (line.wentOut() && line.batch == batch.began)
+            batch.numbers.append(line.number);
+    }
+    return batch;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "recordline.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The record of every send: one file in the user's data folder, appended to
+// a line at a time and never rewritten (the format is in recordline.h).
+namespace RecordFile {
+
+// ~/.local/share/Tavro/speaker-address/record.csv on Linux, under %APPDATA%
+// on Windows.
+QString standardPath();
+
+// What could be read of a record.
+struct Contents {
+    QList<RecordLine> lines; // in the order they were written
+    int skipped = 0;         // lines that are not whole lines of this format
+    QString error;           // why the file could not be read at all
+};
+
+// The header and empty lines are passed over without counting; a byte-order
+// mark before the first line is allowed.
+Contents parse(QByteArrayView bytes);
+// No file yet is an empty record.
+Contents read(const QString &path);
+
+// Appends one line, after the header when the file is new or empty, and has
+// it on the disk, not only in the system's cache, before it returns. A last
+// line cut short is ended first, so that the new line stands on its own.
+// Why it could not, or nothing.
+std::optional<QString> append(const QString &path, const QByteArray &line);
+
+} // namespace RecordFile
+
+// The batch of the last number that went out, with every number that went
+// out in it, in order.
+struct LastBatch {
+    QDateTime began;
+    QList<quint8> numbers;
+};
+std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines);

@@ -1,0 +1,81 @@
+#include "sendjournal.h"
+
+#include "recordfile.h"
+
+namespace {
+
+// The batch a run of sends leaves.
+SentBatch replayed(const QList<quint8> &numbers)
+{
+    SentBatch batch;
+    batch.restore(numbers);
+    return batch;
+}
+
+} // namespace
+
+SendJournal::SendJournal(QString recordFile, Clock clock)
+    : m_recordFile(std::move(recordFile))
+    , m_clock(std::move(clock))
+    , m_batchBegan(m_clock())
+{
+}
+
+SendJournal::Sent SendJournal::sent(const Send &send)
+{
+    Sent sent;
+    sent.repeated = m_batch.record(send.number);
+    sent.failure = append(send, sent.repeated ? SendResult::Repeated : SendResult::Sent, {});
+    if (m_batch.count() == 0)
+        beginBatch();
+    return sent;
+}
+
+std::optional<QString> SendJournal::notSent(const Send &send, SendFailure failure)
+{
+    return append(send, SendResult::Failed, RecordFormat::reasonText(failure));
+}
+
+void SendJournal::recount()
+{
+    m_batch.clear();
+    beginBatch();
+}
+
+bool SendJournal::canRestore() const
+{
+    if (m_batch.count() > 0)
+        return false;
+    const std::optional<LastBatch> last = lastBatch(RecordFile::read(m_recordFile).lines);
+    return last && replayed(last->numbers).count() > 0;
+}
+
+std::optional<SendJournal::Restored> SendJournal::restoreLastBatch()
+{
+    if (m_batch.count() > 0)
+        return std::nullopt;
+    const RecordFile::Contents record = RecordFile::read(m_recordFile);
+    const std::optional<LastBatch> last = lastBatch(record.lines);
+    if (!last)
+        return std::nullopt;
+    m_batch.restore(last->numbers);
+    if (m_batch.count() == 0)
+        return std::nullopt;
+    m_batchBegan = last->began;
+    return Restored{m_batch.count(), record.skipped};
+}
+
+std::optional<QString> SendJournal::append(const Send &send, SendResult result, const QString &reason)
+{
+    const RecordLine line{m_clock(), m_batchBegan, send.port, send.device, send.number, send.frame, result, reason};
+    const std::optional<QString> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
+    if (!failure || m_failureTold)
+        return std::nullopt;
+    m_failureTold = true;
+    return failure;
+}
+
+void SendJournal::beginBatch()
+{
+    m_batchBegan = m_clock();
+}

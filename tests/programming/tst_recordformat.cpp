@@ -1,0 +1,270 @@
+#include "addressframe.h"
+#include "csvline.h"
+#include "recordfile.h"
+#include "recordline.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The record's lines as they are written and read back, and whole records as
+// a power cut, another program or an editor may have left them.
+class TestRecordFormat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void csvFields_data();
+    void csvFields();
+    void formatsOneLine_data();
+    void formatsOneLine();
+    void readsWhatItCan_data();
+    void readsWhatItCan();
+    void lastBatch_data();
+    void lastBatch();
+};
+
+Q_DECLARE_METATYPE(RecordLine)
+
+namespace {
+
+const QDateTime batchBegan(QDate(2026, 3, 1), QTime(9, 30, 0), Qt::OffsetFromUTC, 8 * 3600);
+
+RecordLine sentLine(int number, SendResult result = SendResult::Sent, const QDateTime &batch = batchBegan)
+{
+    RecordLine line;
+    line.time = batch.addSecs(60 + number);
+    line.batch = batch;
+    line.port = QStringLiteral("COM1");
+    line.device = QStringLiteral("/dev/ttyUSB0");
+    line.number = static_cast<quint8>(number);
+    line.frame = buildAddressFrame(static_cast<quint8>(number));
+    line.result = result;
+    if (result == SendResult::Failed)
+        line.reason = RecordFormat::reasonText(SendFailure::PortLost);
+    return line;
+}
+
+QByteArray header()
+{
+    return QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因\r\n");
+}
+
+QByteArray line12()
+{
+    return QByteArrayLiteral(
+        "1,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,7F 8C AA 59,已发送,\r\n");
+}
+
+QByteArray line5()
+{
+    return QByteArrayLiteral(
+        "1,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,7F 85 AA 50,已发送,\r\n");
+}
+
+QList<int> numbersOf(const QList<RecordLine> &lines)
+{
+    QList<int> numbers;
+    for (const RecordLine &line : lines)
+        numbers.append(line.number);
+    return numbers;
+}
+
+} // namespace
+
+void TestRecordFormat::csvFields_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields"); // empty: the line is refused
+
+    QTest::newRow("plain fields") << QStringLiteral("1,COM1,12") << QStringList{u"1"_s, u"COM1"_s, u"12"_s};
+    QTest::newRow("empty fields kept") << QStringLiteral(",a,,") << QStringList{u""_s, u"a"_s, u""_s, u""_s};
+    QTest::newRow("comma in quotes") << QStringLiteral("\"a,b\",c") << QStringList{u"a,b"_s, u"c"_s};
+    QTest::newRow("doubled quote") << QStringLiteral("\"say \"\"hi\"\"\",x") << QStringList{u"say \"hi\""_s, u"x"_s};
+    QTest::newRow("quoted empty") << QStringLiteral("\"\",x") << QStringList{u""_s, u"x"_s};
+    QTest::newRow("Chinese unquoted") << QStringLiteral("已发送,重复") << QStringList{u"已发送"_s, u"重复"_s};
+    QTest::newRow("cut inside quotes") << QStringLiteral("1,\"/dev/tty") << QStringList();
+    QTest::newRow("quote inside a plain field") << QStringLiteral("ab\"c,d") << QStringList();
+    QTest::newRow("text after the closing quote") << QStringLiteral("\"ab\"c,d") << QStringList();
+}
+
+// Read as given, and written back the way it was read, every field intact.
+void TestRecordFormat::csvFields()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+
+    const std::optional<QStringList> read = splitCsvLine(line);
+    if (fields.isEmpty()) {
+        QVERIFY(!read);
+        return;
+    }
+    QVERIFY(read);
+    QCOMPARE(*read, fields);
+    QCOMPARE(splitCsvLine(joinCsvFields(fields)), std::optional<QStringList>(fields));
+}
+
+void TestRecordFormat::formatsOneLine_data()
+{
+    QTest::addColumn<RecordLine>("line");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<RecordLine>("readBack");
+
+    const RecordLine twelve = sentLine(12);
+    QTest::newRow("sent") << twelve << line12() << twelve;
+
+    const RecordLine repeated = sentLine(5, SendResult::Repeated);
+    QTest::newRow("repeated")
+        << repeated
+        << QByteArrayLiteral(
+               "1,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,7F 85 AA 50,重复,\r\n")
+        << repeated;
+
+    RecordLine failed = sentLine(127, SendResult::Failed);
+    failed.port = QStringLiteral("COM2");
+    QTest::newRow("failed, with its reason")
+        << failed
+        << QByteArrayLiteral("1,2026-03-01T09:33:07.000+08:00,2026-03-01T09:30:00.000+08:00,COM2,/dev/ttyUSB0,127,"
+                             "7F FF AA 2A,发送失败,串口已断开\r\n")
+        << failed;
+
+    RecordLine oddDevice = sentLine(1);
+    oddDevice.device = QStringLiteral("COM5, \"left\"");
+    QTest::newRow("device with a comma and quotes")
+        << oddDevice
+        << QByteArrayLiteral(
+               "1,2026-03-01T09:31:01.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,\"COM5, \"\"left\"\"\",1,"
+               "7F 81 AA 54,已发送,\r\n")
+        << oddDevice;
+
+    RecordLine brokenName = sentLine(1);
+    brokenName.device = QStringLiteral("/dev/tty\nUSB0");
+    RecordLine oneLineName = brokenName;
+    oneLineName.device = QStringLiteral("/dev/tty USB0");
+    QTest::newRow("line break in a field becomes a blank")
+        << brokenName
+        << QByteArrayLiteral(
+               "1,2026-03-01T09:31:01.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/tty USB0,1,7F 81 AA 54,已发送,\r\n")
+        << oneLineName;
+
+    RecordLine utc = sentLine(12, SendResult::Sent, batchBegan.toUTC());
+    QTest::newRow("UTC as Z")
+        << utc
+        << QByteArrayLiteral(
+               "1,2026-03-01T01:31:12.000Z,2026-03-01T01:30:00.000Z,COM1,/dev/ttyUSB0,12,7F 8C AA 59,已发送,\r\n")
+        << utc;
+}
+
+void TestRecordFormat::formatsOneLine()
+{
+    QFETCH(RecordLine, line);
+    QFETCH(QByteArray, written);
+    QFETCH(RecordLine, readBack);
+
+    const QByteArray bytes = formatRecordLine(line);
+    QCOMPARE(bytes, written);
+    QVERIFY(bytes.endsWith("\r\n"));
+    const std::optional<RecordLine> read = parseRecordLine(QString::fromUtf8(bytes.chopped(2)));
+    QVERIFY(read);
+    QVERIFY(*read == readBack);
+    QCOMPARE(read->time.offsetFromUtc(), readBack.time.offsetFromUtc());
+}
+
+void TestRecordFormat::readsWhatItCan_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("skipped");
+
+    const QByteArray twoLines = header() + line12() + line5();
+    QTest::newRow("empty file") << QByteArray() << QList<int>{} << 0;
+    QTest::newRow("header only") << header() << QList<int>{} << 0;
+    QTest::newRow("two lines") << twoLines << QList<int>{12, 5} << 0;
+    QTest::newRow("byte-order mark, as exported") << "\xEF\xBB\xBF" + twoLines << QList<int>{12, 5} << 0;
+    QTest::newRow("LF line ends") << QByteArray(twoLines).replace("\r\n", "\n") << QList<int>{12, 5} << 0;
+    QTest::newRow("last line without its line end") << twoLines.chopped(2) << QList<int>{12, 5} << 0;
+    QTest::newRow("empty lines and a second header")
+        << header() + line12() + "\r\n\r\n" + header() + line5() << QList<int>{12, 5} << 0;
+
+    QTest::newRow("last line cut in a field") << header() + line12() + line5().first(40) << QList<int>{12} << 1;
+    QTest::newRow("last line cut in a character")
+        << header() + line12() + line5().first(line5().indexOf("已") + 2) << QList<int>{12} << 1;
+    QTest::newRow("cut line ended by the next one")
+        << header() + line12().first(60) + "\r\n" + line5() << QList<int>{5} << 1;
+    QTest::newRow("a column too many") << header() + line12().chopped(2) + ",x\r\n" + line5() << QList<int>{5} << 1;
+    QTest::newRow("a column too few") << header() + line12().left(line12().lastIndexOf(',')) + "\r\n" + line5()
+                                      << QList<int>{5} << 1;
+    QTest::newRow("bytes that are not UTF-8")
+        << header() + QByteArray(line12()).replace("已发送", "\xD2\xD1\xB7\xA2\xCB\xCD") + line5() << QList<int>{5}
+        << 1;
+    QTest::newRow("frame not the number's")
+        << header() + QByteArray(line12()).replace("7F 8C AA 59", "7F 8C AA 58") << QList<int>{} << 1;
+    QTest::newRow("number out of range") << header()
+                                                + QByteArray(line12()).replace(",12,7F 8C AA 59", ",140,7F 8C AA 59")
+                                         << QList<int>{} << 1;
+    QTest::newRow("time without offset") << header()
+                                                + QByteArray(line12()).replace("09:31:12.000+08:00", "09:31:12.000")
+                                         << QList<int>{} << 1;
+    QTest::newRow("unknown result") << header() + QByteArray(line12()).replace("已发送", "done") << QList<int>{} << 1;
+    QTest::newRow("reason without a failure")
+        << header() + QByteArray(line12()).replace("已发送,", "已发送,why") << QList<int>{} << 1;
+    QTest::newRow("later format version") << header() + "2" + line12().mid(1) + line5() << QList<int>{5} << 1;
+    QTest::newRow("foreign file") << QByteArrayLiteral("name,age\r\nAlice,30\r\nBob,41\r\n") << QList<int>{} << 3;
+    QTest::newRow("foreign header before ours") << "Time;Port;Number\r\n" + twoLines << QList<int>{12, 5} << 1;
+    QTest::newRow("binary noise") << QByteArray("\x00\xFF\x7F\x8C\xAA\x59\n\x01", 8) << QList<int>{} << 2;
+}
+
+void TestRecordFormat::readsWhatItCan()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, numbers);
+    QFETCH(int, skipped);
+
+    const RecordFile::Contents contents = RecordFile::parse(bytes);
+    QCOMPARE(numbersOf(contents.lines), numbers);
+    QCOMPARE(contents.skipped, skipped);
+    QCOMPARE(contents.error, QString());
+}
+
+void TestRecordFormat::lastBatch_data()
+{
+    QTest::addColumn<QList<RecordLine>>("lines");
+    QTest::addColumn<QDateTime>("began"); // invalid: no batch
+    QTest::addColumn<QList<int>>("numbers");
+
+    const QDateTime later = batchBegan.addSecs(3600);
+    QTest::newRow("nothing sent") << QList<RecordLine>{} << QDateTime() << QList<int>{};
+    QTest::newRow("only failures") << QList<RecordLine>{sentLine(5, SendResult::Failed)} << QDateTime() << QList<int>{};
+    QTest::newRow("one batch, repeats in order")
+        << QList<RecordLine>{sentLine(5), sentLine(12), sentLine(5, SendResult::Repeated)} << batchBegan
+        << QList<int>{5, 12, 5};
+    QTest::newRow("the later batch") << QList<RecordLine>{sentLine(5), sentLine(7, SendResult::Sent, later),
+                                                          sentLine(8, SendResult::Sent, later)}
+                                     << later << QList<int>{7, 8};
+    QTest::newRow("a failure last leaves its batch out")
+        << QList<RecordLine>{sentLine(5), sentLine(6, SendResult::Sent, later), sentLine(7, SendResult::Failed, later)}
+        << later << QList<int>{6};
+    QTest::newRow("a batch restored and gone on with")
+        << QList<RecordLine>{sentLine(5), sentLine(7, SendResult::Sent, later), sentLine(9)} << batchBegan
+        << QList<int>{5, 9};
+}
+
+void TestRecordFormat::lastBatch()
+{
+    QFETCH(QList<RecordLine>, lines);
+    QFETCH(QDateTime, began);
+    QFETCH(QList<int>, numbers);
+
+    const std::optional<LastBatch> last = ::lastBatch(lines);
+    QCOMPARE(last.has_value(), began.isValid());
+    if (!last)
+        return;
+    QCOMPARE(last->began, began);
+    QList<int> found;
+    for (const quint8 number : last->numbers)
+        found.append(number);
+    QCOMPARE(found, numbers);
+}
+
+QTEST_GUILESS_MAIN(TestRecordFormat)
+#include "tst_recordformat.moc"
