@@ -5,10 +5,13 @@
 #include "display.h"
 #include "mainwindow.h"
 #include "portdirectory.h"
+#include "qttranslation.h"
+#include "recordfile.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTranslator>
 
 #ifdef Q_OS_UNIX
 #include "quitonsignals.h"
@@ -75,12 +78,17 @@ int runSpeakerAddress(int &argc, char **argv)
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
+    QTranslator qtChinese;
+    if (const std::optional<QString> notLoaded = loadQtChinese(qtChinese))
+        printError(*notLoaded);
+    else
+        QCoreApplication::installTranslator(&qtChinese);
     applyAppearance();
 
 #ifdef Q_OS_UNIX
     const QuitOnSignals quitOnSignals;
 #endif
-    MainWindow window(PortDirectory(options.ports, std::make_unique<QSettings>()));
+    MainWindow window(PortDirectory(options.ports, std::make_unique<QSettings>()), RecordFile::standardPath());
     window.show();
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -36,7 +37,9 @@ bool runConfirmBench(int sends, QTextStream &out)
     const MessageBoxAnswerer boxes;
     applyAppearance();
     TestPorts ports;
-    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}));
+    const QTemporaryDir dataFolder;
+    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}),
+                      dataFolder.filePath(QStringLiteral("record.csv")));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         out << "Confirm to line: the window was not shown\n";

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextStream>
 
@@ -93,7 +94,8 @@ bool writeTextLayout(QTemporaryFile &file)
 {
     useProgramFonts();
     TestPorts ports;
-    const MainWindow window(ports.directory());
+    const QTemporaryDir dataFolder;
+    const MainWindow window(ports.directory(), dataFolder.filePath(QStringLiteral("record.csv")));
     return file.open() && file.write(textLayoutOf(window)) > 0 && file.flush();
 }
 
@@ -114,8 +116,8 @@ bool runStartupBench(int runs, QTextStream &out)
     const QString folder = QCoreApplication::applicationDirPath();
     const QString bareProbe = folder + QStringLiteral("/bare-startup-probe");
     Samples real{QStringLiteral("speaker-address"), folder + QStringLiteral("/speaker-startup-probe")};
-    Samples texts{QStringLiteral("its texts alone"), folder + QStringLiteral("/text-startup-probe"),
-                  {layout.fileName()}};
+    Samples texts{
+        QStringLiteral("its texts alone"), folder + QStringLiteral("/text-startup-probe"), {layout.fileName()}};
     Samples bare{QStringLiteral("bare window"), bareProbe};
     Samples chinese{QStringLiteral("bare + 1 line of Chinese"), bareProbe, {QStringLiteral("--chinese-line")}};
     const std::vector<Samples *> all = {&real, &texts, &bare, &chinese};

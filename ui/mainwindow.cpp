@@ -3,12 +3,15 @@
 #include "addressframe.h"
 #include "colours.h"
 #include "numberentry.h"
+#include "numberstepper.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
+#include "recordactions.h"
 #include "texts.h"
 #include "texture.h"
 #include "ui_mainwindow.h"
+#include "windowpalette.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,15 +35,20 @@ void setPointSize(const std::initializer_list<QWidget *> &widgets, qreal points)
 
 } // namespace
 
-MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
+MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_ports(std::move(ports))
     , m_line(new SerialLine(this))
     , m_chooser(new PortChooser(m_ports, this))
+    , m_journal(recordFile)
+    , m_records(nullptr)
 {
     m_ui->setupUi(this);
+    // Like its default font, which the form gives, the window's colours do
+    // not follow the desktop's theme.
+    setPalette(windowPalette());
     setPointSize({m_ui->statusHeading, m_ui->resultHeading, m_ui->numberBox, m_ui->com1Button, m_ui->com2Button},
                  14.25);
     setPointSize({m_ui->recountButton, m_ui->confirmButton, m_ui->instructions}, 10.5);
@@ -49,7 +57,7 @@ MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
     m_ui->resultLine->setNamePattern(Texts::resultName);
     m_ui->sentList->setNamePattern(Texts::sentName);
     m_ui->resultLine->showText(Texts::resultInitial);
-    m_ui->sentList->showBatch(m_batch);
+    m_ui->sentList->showBatch(m_journal.batch());
     showPortState();
 
     connect(m_ui->com1Button, &QPushButton::clicked, this, [this] { togglePort(1); });
@@ -59,6 +67,8 @@ MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
     connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
+    new NumberStepper(m_ui->numberBox, &m_journal.batch());
+    connectRecord();
     // Queued, so that the warning box is not shown from inside the serial
     // line's own error handling.
     connect(m_line, &SerialLine::lost, this, &MainWindow::portLost, Qt::QueuedConnection);
@@ -85,6 +95,16 @@ MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// The sent list's menu reaches the record; what comes of it shows here.
+void MainWindow::connectRecord()
+{
+    m_records = new RecordActions(m_journal, m_ui->sentList, this);
+    connect(m_records, &RecordActions::batchRestored, this, [this] { m_ui->sentList->showBatch(m_journal.batch()); });
+    connect(m_records, &RecordActions::report, this,
+            [this](const QString &text) { m_ui->resultLine->showText(text, Colours::normal); });
+    connect(m_records, &RecordActions::warning, this, &MainWindow::warn);
+}
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
@@ -205,17 +225,26 @@ void MainWindow::confirm()
     selectNumberBox();
 }
 
+// The frame goes out first; its line in the record is on the disk before
+// the window shows the send.
 void MainWindow::send(quint8 number)
 {
-    const SerialLine::WriteResult result = m_line->write(buildAddressFrame(number));
+    const SendJournal::Send send{QStringLiteral("COM%1").arg(m_openPort), m_line->device(), number,
+                                 buildAddressFrame(number)};
+    const SerialLine::WriteResult result = m_line->write(send.frame);
     if (result != SerialLine::WriteResult::Sent) {
+        const bool lost = result == SerialLine::WriteResult::PortLost;
+        const std::optional<QString> unrecorded =
+            m_journal.notSent(send, lost ? SendFailure::PortLost : SendFailure::NotTaken);
         reportSendFailure(result);
+        m_records->tellUnrecorded(unrecorded);
         return;
     }
-    const bool repeated = m_batch.record(number);
-    m_ui->sentList->showBatch(m_batch);
-    m_ui->resultLine->showText(repeated ? Texts::sentDuplicate : Texts::sent,
-                               repeated ? Colours::warning : Colours::normal);
+    const SendJournal::Sent sent = m_journal.sent(send);
+    m_ui->sentList->showBatch(m_journal.batch());
+    m_ui->resultLine->showText(sent.repeated ? Texts::sentDuplicate : Texts::sent,
+                               sent.repeated ? Colours::warning : Colours::normal);
+    m_records->tellUnrecorded(sent.failure);
 }
 
 void MainWindow::reportSendFailure(SerialLine::WriteResult result)
@@ -230,13 +259,13 @@ void MainWindow::reportSendFailure(SerialLine::WriteResult result)
 
 void MainWindow::recount()
 {
-    m_batch.clear();
-    m_ui->sentList->showBatch(m_batch);
+    m_journal.recount();
+    m_ui->sentList->showBatch(m_journal.batch());
 }
 
 void MainWindow::copySentNumbers()
 {
-    QGuiApplication::clipboard()->setText(m_batch.copyText());
+    QGuiApplication::clipboard()->setText(m_journal.batch().copyText());
 }
 
 void MainWindow::selectNumberBox()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "portdirectory.h"
-#include "sentbatch.h"
+#include "sendjournal.h"
 #include "serialline.h"
 #include "warningqueue.h"
 
@@ -11,27 +11,29 @@
 
 class ColourButton;
 class PortChooser;
+class RecordActions;
 
 namespace Ui {
 class MainWindow;
 }
 
 // The program's one window, laid out by its form (mainwindow.ui): it routes
-// the installer's clicks and keystrokes to the batch and the serial line and
-// shows how things stand.
+// the installer's clicks and keystrokes to the batch, the record of every send
+// (kept in recordFile) and the serial line, and shows how things stand.
 class MainWindow : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    explicit MainWindow(PortDirectory ports, QWidget *parent = nullptr);
+    MainWindow(PortDirectory ports, const QString &recordFile, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // For tests and the benchmark, which drive the window as an installer
     // would and look at what it shows.
     const Ui::MainWindow &ui() const { return *m_ui; }
-    const SentBatch &sentBatch() const { return m_batch; }
+    const SentBatch &sentBatch() const { return m_journal.batch(); }
+    const QString &recordFile() const { return m_journal.recordFile(); }
     const SerialLine &serialLine() const { return *m_line; }
 
 protected:
@@ -45,6 +47,7 @@ private:
     void recount();
     void portLost();
     void copySentNumbers();
+    void connectRecord();
 
     void openPort(int port);
     void closePort();
@@ -65,6 +68,7 @@ private:
     SerialLine *m_line;
     PortChooser *m_chooser;
     int m_openPort = NoPortOpen;
-    SentBatch m_batch;
+    SendJournal m_journal;
+    RecordActions *m_records;
     WarningQueue m_warnings;
 };

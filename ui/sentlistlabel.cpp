@@ -3,16 +3,32 @@
 #include "sentbatch.h"
 #include "texts.h"
 
-#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
 
 SentListLabel::SentListLabel(QWidget *parent)
     : StatusLine(parent)
-    , m_copy(new QAction(Texts::copyNumbers, this))
+    , m_menu(new QMenu(this))
+    , m_copy(addEntry(Texts::copyNumbers, &SentListLabel::copyRequested))
 {
+    addEntry(Texts::exportRecord, &SentListLabel::exportRequested);
+    m_restore = addEntry(Texts::restoreBatch, &SentListLabel::restoreRequested);
+    addEntry(Texts::openRecordFolder, &SentListLabel::openFolderRequested);
     m_copy->setEnabled(false);
-    addAction(m_copy);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(m_copy, &QAction::triggered, this, &SentListLabel::copyRequested);
+    m_restore->setVisible(false);
+
+    // The menu key comes as a context menu event of its own; Shift+F10 is
+    // the same key on desktops that do not make it one.
+    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    shiftF10->setContext(Qt::WidgetShortcut);
+    connect(shiftF10, &QShortcut::activated, this, [this] {
+        const QPoint at = rect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&key);
+    });
 }
 
 void SentListLabel::showBatch(const SentBatch &batch)
@@ -20,6 +36,37 @@ void SentListLabel::showBatch(const SentBatch &batch)
     showText(batch.text());
     setToolTip(textCutOff() ? batch.rows() : QString());
     m_copy->setEnabled(batch.count() > 0);
+}
+
+void SentListLabel::offerRestore(bool offered)
+{
+    m_restore->setVisible(offered);
+}
+
+void SentListLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT menuRequested();
+    m_menu->exec(event->globalPos());
+}
+
+// The list draws like a label; only while it has the focus is it framed, so
+// that the keyboard's place shows.
+void SentListLabel::paintEvent(QPaintEvent *event)
+{
+    StatusLine::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+QAction *SentListLabel::addEntry(const QString &text, void (SentListLabel::*chosen)())
+{
+    QAction *action = m_menu->addAction(text);
+    connect(action, &QAction::triggered, this, chosen);
+    return action;
 }
 
 // Whether the wrapped text runs past the bottom edge.

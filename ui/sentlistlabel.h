@@ -3,11 +3,14 @@
 #include "statusline.h"
 
 class QAction;
+class QMenu;
 class SentBatch;
 
 // The numbers sent in this batch, in the fixed place the form gives them.
-// What does not fit is clipped; the tooltip then shows every number, and the
-// context menu copies them.
+// What does not fit is clipped; the tooltip then shows every number. Its menu
+// copies them and reaches the record of every send; it opens with a right
+// click, or from the keyboard (the list is the last Tab stop) with the menu
+// key or Shift+F10.
 class SentListLabel : public StatusLine
 {
     Q_OBJECT
@@ -16,13 +19,27 @@ public:
     explicit SentListLabel(QWidget *parent = nullptr);
 
     void showBatch(const SentBatch &batch);
+    // Whether the menu offers to bring the last batch back.
+    void offerRestore(bool offered);
 
 Q_SIGNALS:
-    // The installer asked to copy the numbers; the window fills the clipboard.
+    // The menu is about to open; what it offers may be set now.
+    void menuRequested();
+    // The installer chose an entry of the menu; the window does the rest.
     void copyRequested();
+    void exportRequested();
+    void restoreRequested();
+    void openFolderRequested();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QAction *addEntry(const QString &text, void (SentListLabel::*chosen)());
     bool textCutOff() const;
 
+    QMenu *m_menu;
     QAction *m_copy;
+    QAction *m_restore = nullptr;
 };

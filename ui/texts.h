@@ -70,8 +70,26 @@ inline const QString presentPorts = text(QT_TRANSLATE_NOOP("Texts", "可用的�
 inline const QString noPresentPorts = text(QT_TRANSLATE_NOOP("Texts", "没有找到串口设备，请插入串口适配器。"));
 inline const QString howToChoose = text(QT_TRANSLATE_NOOP("Texts", "右键单击打开COM1或打开COM2可选择设备。"));
 
-// Sent-number list
+// Sent-number list and its menu
 inline const QString copyNumbers = text(QT_TRANSLATE_NOOP("Texts", "复制号码"));
+inline const QString exportRecord = text(QT_TRANSLATE_NOOP("Texts", "导出记录…"));
+inline const QString restoreBatch = text(QT_TRANSLATE_NOOP("Texts", "恢复上次批次"));
+inline const QString openRecordFolder = text(QT_TRANSLATE_NOOP("Texts", "打开记录文件夹"));
+
+// The record of every send, its export, and the batch brought back from it
+inline const QString batchRestored = text(QT_TRANSLATE_NOOP("Texts", "    已恢复上次批次的 %1 个号码。"));
+inline const QString recordExported = text(QT_TRANSLATE_NOOP("Texts", "    记录已导出，共 %1 行。"));
+inline const QString linesSkipped = text(QT_TRANSLATE_NOOP("Texts", "记录中有 %1 行无法读取，已跳过。"));
+inline const QString recordNotWritten =
+    text(QT_TRANSLATE_NOOP("Texts", "号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
+inline const QString fileLine = text(QT_TRANSLATE_NOOP("Texts", "文件：%1"));
+inline const QString reasonLine = text(QT_TRANSLATE_NOOP("Texts", "原因：%1"));
+inline const QString recordUnreadable = text(QT_TRANSLATE_NOOP("Texts", "无法读取记录文件，没有导出。"));
+inline const QString exportFailed = text(QT_TRANSLATE_NOOP("Texts", "无法导出记录，请选择其他位置。"));
+inline const QString exportTitle = text(QT_TRANSLATE_NOOP("Texts", "导出记录"));
+inline const QString exportFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 (*.csv)"));
+inline const QString exportFileName = text(QT_TRANSLATE_NOOP("Texts", "音箱地址记录-%1.csv"));
+inline const QString folderNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法打开记录文件夹：%1"));
 
 // What assistive technology (a screen reader) calls the lines that tell how
 // things stand; %1 stands for what the line says at the time.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A control of the window, named in a test's table by its member in the
@@ -21,34 +22,48 @@ Q_DECLARE_METATYPE(Control)
 
 // The real window with COM1 and COM2 on pseudo-terminals (or on the devices
 // given as on the command line, or as the ports say), shown and active so
-// that focus behaves as on a desktop.
+// that focus behaves as on a desktop. Its record of sends is kept in a folder
+// of its own, or where the test says.
 struct Window {
     // The program applies its appearance before it makes the window.
     struct Appearance {
         Appearance() { applyAppearance(); }
     } appearance;
+    struct RecordIn {
+        QString file;
+    };
+
     Pty com1;
     Pty com2;
     TestPorts ports;
+    QTemporaryDir dataFolder;
     MainWindow mainWindow;
 
     Window()
-        : mainWindow(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}))
+        : mainWindow(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), ownRecord())
+    {
+        show();
+    }
+
+    explicit Window(const RecordIn &record)
+        : mainWindow(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), record.file)
     {
         show();
     }
 
     explicit Window(const PortMap &commandLine)
-        : mainWindow(ports.directory(commandLine))
+        : mainWindow(ports.directory(commandLine), ownRecord())
     {
         show();
     }
 
     explicit Window(PortDirectory directory)
-        : mainWindow(std::move(directory))
+        : mainWindow(std::move(directory), ownRecord())
     {
         show();
     }
+
+    QString recordFile() const { return mainWindow.recordFile(); }
 
     const Ui::MainWindow &ui() const { return mainWindow.ui(); }
     QWidget *control(Control of) const { return of(ui()); }
@@ -95,6 +110,8 @@ struct Window {
     }
 
 private:
+    QString ownRecord() const { return dataFolder.filePath(QStringLiteral("record.csv")); }
+
     void show()
     {
         mainWindow.show();

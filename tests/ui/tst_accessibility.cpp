@@ -117,8 +117,8 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("number box") << CONTROL(numberBox) << QStringLiteral("音箱号码")
-                                << QStringLiteral("输入1到127之间的号码");
+    QTest::newRow("number box, with its keys") << CONTROL(numberBox) << QStringLiteral("音箱号码")
+                                               << QStringLiteral("输入1到127之间的号码，按↑键加1，按↓键减1");
     QTest::newRow("COM1, by its caption") << CONTROL(com1Button) << QStringLiteral("打开COM1")
                                           << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
     QTest::newRow("COM2, by its caption") << CONTROL(com2Button) << QStringLiteral("打开COM2")
@@ -135,8 +135,10 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
         << QStringLiteral(
                "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
         << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
-    QTest::newRow("empty sent list") << CONTROL(sentList) << QStringLiteral("已设置的号码：")
-                                     << QStringLiteral("本批已经发送的号码，按发送的先后排列；右键菜单可以复制号码");
+    QTest::newRow("empty sent list, how to reach its menu")
+        << CONTROL(sentList) << QStringLiteral("已设置的号码：")
+        << QStringLiteral("本批已经发送的号码，按发送的先后排列。右键单击，或用Tab键移到这里后按菜单键或Shift+F10，"
+                          "打开菜单：复制号码、导出记录、恢复上次批次、打开记录文件夹");
     QTest::newRow("prompt, by its text") << CONTROL(numberPrompt) << QStringLiteral("请输入号码（1－126）：")
                                          << QStringLiteral("在右边的框里输入要设置的音箱号码");
     QTest::newRow("instructions heading, without stars")

@@ -70,7 +70,8 @@ void TestMainWindow::startupTexts_data()
     QTest::newRow("sent list empty") << CONTROL(sentList) << text << QString();
     QTest::newRow("prompt") << CONTROL(numberPrompt) << text << QStringLiteral("请输入号码（1－126）：");
     QTest::newRow("number box empty") << CONTROL(numberBox) << text << QString();
-    QTest::newRow("number box tooltip") << CONTROL(numberBox) << QByteArray("toolTip") << QStringLiteral("1-126");
+    QTest::newRow("number box tooltip, with its keys")
+        << CONTROL(numberBox) << QByteArray("toolTip") << QStringLiteral("1-126，按↑键加1，按↓键减1");
     QTest::newRow("Recount") << CONTROL(recountButton) << text << QStringLiteral("重 新 计 数");
     QTest::newRow("Confirm") << CONTROL(confirmButton) << text << QStringLiteral("确 认 设 置");
     QTest::newRow("COM1") << CONTROL(com1Button) << text << QStringLiteral("打开COM1");
@@ -92,11 +93,13 @@ void TestMainWindow::startupTexts()
     QCOMPARE(shown.toString(), text);
 }
 
+// The sent list, reached last, keeps the order of the controls before it.
 void TestMainWindow::keyboardWalksTheControlsInOrder()
 {
     Window window;
     const Ui::MainWindow &ui = window.ui();
-    const QList<QWidget *> order = {ui.com2Button, ui.numberBox, ui.confirmButton, ui.recountButton, ui.com1Button};
+    const QList<QWidget *> order = {ui.com2Button,    ui.numberBox, ui.confirmButton,
+                                    ui.recountButton, ui.sentList,  ui.com1Button};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -61,8 +61,10 @@ void pickFromContextMenu(QLabel &label, QStringList &offered, bool &enabled)
         if (!menu)
             return;
         const QList<QAction *> actions = menu->actions();
-        for (const QAction *action : actions)
-            offered.append(action->text());
+        for (const QAction *action : actions) {
+            if (action->isVisible())
+                offered.append(action->text());
+        }
         enabled = !actions.isEmpty() && actions.first()->isEnabled();
         if (!actions.isEmpty())
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
@@ -126,11 +128,18 @@ void TestSentListLabel::contextMenuCopiesTheNumbers_data()
     QTest::addColumn<bool>("recountAfter");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("entries");
 
+    const QStringList withBatch = {QStringLiteral("复制号码"), QStringLiteral("导出记录…"),
+                                   QStringLiteral("打开记录文件夹")};
     QTest::newRow("three numbers, one blank between")
-        << QList<int>{12, 5, 127} << false << true << QStringLiteral("12 5 127");
-    QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7");
-    QTest::newRow("empty list copies nothing") << QList<int>{3} << true << false << QStringLiteral("before");
+        << QList<int>{12, 5, 127} << false << true << QStringLiteral("12 5 127") << withBatch;
+    QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7") << withBatch;
+    // The recounted batch is the record's last, and may come back.
+    QTest::newRow("empty list copies nothing")
+        << QList<int>{3} << true << false << QStringLiteral("before")
+        << QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("恢复上次批次"),
+                       QStringLiteral("打开记录文件夹")};
 }
 
 void TestSentListLabel::contextMenuCopiesTheNumbers()
@@ -139,6 +148,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
     QFETCH(bool, recountAfter);
     QFETCH(bool, enabled);
     QFETCH(QString, clipboard);
+    QFETCH(QStringList, entries);
 
     Window window;
     MessageBoxAnswerer answerer;
@@ -152,7 +162,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
     bool copyEnabled = false;
     pickFromContextMenu(*sentList(window), offered, copyEnabled);
 
-    QCOMPARE(offered, QStringList{QStringLiteral("复制号码")});
+    QCOMPARE(offered, entries);
     QCOMPARE(copyEnabled, enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QVERIFY(answerer.boxes.isEmpty());

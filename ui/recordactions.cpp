@@ -1,0 +1,103 @@
+#include "recordactions.h"
+
+#include "recordexport.h"
+#include "recordfile.h"
+#include "sendjournal.h"
+#include "sentlistlabel.h"
+#include "texts.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString skippedNote(int skipped)
+{
+    return skipped > 0 ? Texts::linesSkipped.arg(skipped) : QString();
+}
+
+QString fileAndReason(const QString &file, const QString &reason)
+{
+    return Texts::fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + Texts::reasonLine.arg(reason);
+}
+
+QString suggestedExportFile()
+{
+    const QString name = Texts::exportFileName.arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+}
+
+} // namespace
+
+RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window)
+    : QObject(window)
+    , m_journal(journal)
+    , m_window(window)
+{
+    // Whether there is a batch to bring back is read from the record as the
+    // menu opens, not at start, where it would cost every start its time.
+    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(m_journal.canRestore()); });
+    connect(list, &SentListLabel::restoreRequested, this, &RecordActions::restore);
+    connect(list, &SentListLabel::exportRequested, this, &RecordActions::exportRecord);
+    connect(list, &SentListLabel::openFolderRequested, this, &RecordActions::openFolder);
+}
+
+void RecordActions::tellUnrecorded(const std::optional<QString> &failure)
+{
+    if (failure)
+        Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten, fileAndReason(m_journal.recordFile(), *failure));
+}
+
+void RecordActions::restore()
+{
+    const std::optional<SendJournal::Restored> restored = m_journal.restoreLastBatch();
+    if (!restored)
+        return;
+    Q_EMIT batchRestored();
+    Q_EMIT report(Texts::batchRestored.arg(restored->numbers) + skippedNote(restored->skipped));
+}
+
+void RecordActions::exportRecord()
+{
+    const QString target = askForExportFile();
+    if (target.isEmpty())
+        return;
+    const RecordFile::Contents record = RecordFile::read(m_journal.recordFile());
+    if (!record.error.isEmpty()) {
+        Q_EMIT warning(Texts::systemTitle, Texts::recordUnreadable,
+                       fileAndReason(m_journal.recordFile(), record.error));
+        return;
+    }
+    if (const std::optional<QString> failure = writeExport(target, exportedRecord(record.lines))) {
+        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, *failure));
+        return;
+    }
+    Q_EMIT report(Texts::recordExported.arg(record.lines.size()) + skippedNote(record.skipped));
+}
+
+// Qt's own dialog rather than the desktop's: it speaks the program's
+// language, which the desktop's may not.
+QString RecordActions::askForExportFile() const
+{
+    QFileDialog dialog(m_window, Texts::exportTitle, suggestedExportFile(), Texts::exportFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// Made if there is no record yet, so that there is a folder to open.
+void RecordActions::openFolder()
+{
+    const QString folder = QFileInfo(m_journal.recordFile()).absolutePath();
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        Q_EMIT warning(Texts::systemTitle, Texts::folderNotOpened.arg(QDir::toNativeSeparators(folder)), {});
+}
