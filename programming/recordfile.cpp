@@ -26,11 +26,12 @@ std::optional<QString> utf8Line(QByteArrayView bytes)
     return text;
 }
 
-// Whether the file's last byte ends a line; an empty file does too.
+// Whether the file's last byte ends a line; an empty file does too, and a
+// device that is no file has no last line to end.
 bool endsWithLineEnd(QFile &file)
 {
     const qint64 size = file.size();
-    if (size == 0)
+    if (size == 0 || file.isSequential())
         return true;
     char last = 0;
     return file.seek(size - 1) && file.getChar(&last) && last == '\n';

@@ -26,10 +26,14 @@ QString fileAndReason(const QString &file, const QString &reason)
     return Texts::fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + Texts::reasonLine.arg(reason);
 }
 
+// Today's file in the Documents folder, which is made if the desktop has not
+// made it yet; otherwise the dialog would start wherever the program did.
 QString suggestedExportFile()
 {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
     const QString name = Texts::exportFileName.arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    return QDir(documents).filePath(name);
 }
 
 } // namespace

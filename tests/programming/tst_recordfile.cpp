@@ -1,15 +1,8 @@
+#include "blockedfile.h"
 #include "recordexport.h"
 #include "recordfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The record's file on the disk: appended to a line at a time, read back,
 // exported, and what happens where it cannot be written.
@@ -47,62 +40,7 @@ void write(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Root writes into any folder whatever its mode; sysfs is read-only to all.
-QString readOnlyFolder(const QTemporaryDir &dir)
-{
-    const QString folder = dir.filePath(QStringLiteral("read-only"));
-    QDir().mkpath(folder);
-    ::chmod(QFile::encodeName(folder).constData(), 0555);
-    return ::geteuid() == 0 ? QStringLiteral("/sys/kernel") : folder;
-}
-
-// A place for the record that the system will not let it be written to, and
-// why: what is already there stays as it was.
-enum class Obstacle { Directory, FolderIsAFile, FullDisk, ReadOnlyFolder, Pipe };
-
-struct Blocked {
-    QString path;
-    QString reason;
-};
-
-Blocked blocked(Obstacle obstacle, const QTemporaryDir &dir)
-{
-    switch (obstacle) {
-    case Obstacle::Directory: {
-        const QString path = dir.filePath(QStringLiteral("record.csv"));
-        QDir().mkpath(path);
-        return {path, systemError(EISDIR)};
-    }
-    case Obstacle::FolderIsAFile: {
-        write(dir.filePath(QStringLiteral("speaker-address")), "not a folder");
-        return {dir.filePath(QStringLiteral("speaker-address/record.csv")), systemError(ENOTDIR)};
-    }
-    case Obstacle::FullDisk: {
-        const QString path = dir.filePath(QStringLiteral("record.csv"));
-        QFile::link(QStringLiteral("/dev/full"), path);
-        return {path, systemError(ENOSPC)};
-    }
-    case Obstacle::ReadOnlyFolder: {
-        const QString folder = readOnlyFolder(dir);
-        return {folder + QStringLiteral("/record.csv"), systemError(EACCES)};
-    }
-    case Obstacle::Pipe: {
-        const QString path = dir.filePath(QStringLiteral("record.csv"));
-        ::mkfifo(QFile::encodeName(path).constData(), 0600);
-        return {path, systemError(EINVAL)};
-    }
-    }
-    return {};
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Obstacle)
 
 void TestRecordFile::appends_data()
 {
@@ -140,6 +78,7 @@ void TestRecordFile::appends()
 
 void TestRecordFile::appendFails_data()
 {
+    using BlockedFile::Obstacle;
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("the record is a folder") << Obstacle::Directory;
     QTest::newRow("its folder is a file") << Obstacle::FolderIsAFile;
@@ -151,10 +90,10 @@ void TestRecordFile::appendFails_data()
 
 void TestRecordFile::appendFails()
 {
-    QFETCH(Obstacle, obstacle);
+    QFETCH(BlockedFile::Obstacle, obstacle);
 
     const QTemporaryDir dir;
-    const Blocked place = blocked(obstacle, dir);
+    const BlockedFile::Place place = BlockedFile::place(obstacle, dir);
     const std::optional<QString> failure = RecordFile::append(place.path, line);
     QVERIFY(failure);
     QVERIFY2(failure->contains(place.reason), qPrintable(*failure));
@@ -207,7 +146,7 @@ void TestRecordFile::exports()
 void TestRecordFile::exportToAFolderThatCannotBeWritten()
 {
     const QTemporaryDir dir;
-    const QString target = readOnlyFolder(dir) + QStringLiteral("/export.csv");
+    const QString target = BlockedFile::readOnlyFolder(dir) + QStringLiteral("/export.csv");
     const std::optional<QString> failure = writeExport(target, exportedRecord({}));
     QVERIFY(failure);
     QVERIFY(!failure->isEmpty());

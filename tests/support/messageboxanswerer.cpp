@@ -21,7 +21,11 @@ bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QMessageBox *>(watched);
     if (box && event->type() == QEvent::Show) {
-        boxes.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons()});
+        QStringList buttonTexts;
+        for (const QAbstractButton *button : box->buttons())
+            buttonTexts.append(button->text());
+        boxes.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons(),
+                      buttonTexts});
         if (m_onShown)
             m_onShown(box);
         // Answered from the box's own event loop, once it runs.

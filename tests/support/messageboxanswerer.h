@@ -19,6 +19,7 @@ public:
         QString informativeText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QStringList buttonTexts; // as the box shows them, in the language Qt speaks
     };
 
     // onShown runs while the box is up, to look at the window behind it.

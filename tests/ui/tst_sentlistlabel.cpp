@@ -18,6 +18,8 @@ private Q_SLOTS:
     void tooltipHasTheWholeBatchWhenClipped();
     void contextMenuCopiesTheNumbers_data();
     void contextMenuCopiesTheNumbers();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
 };
 
 namespace {
@@ -165,6 +167,59 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
     QCOMPARE(offered, entries);
     QCOMPARE(copyEnabled, enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestSentListLabel::menuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("shiftF10");
+    QTest::newRow("menu key") << false;
+    QTest::newRow("Shift+F10") << true;
+}
+
+// Reached with Tab after the controls it follows, the list opens its menu,
+// and Enter copies the numbers; the focus then stays on the list.
+void TestSentListLabel::menuOpensFromTheKeyboard()
+{
+    QFETCH(bool, shiftF10);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    window.clickPort(1);
+    send(window, {12, 5});
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    window.ui().recountButton->setFocus();
+    QTest::keyClick(window.ui().recountButton, Qt::Key_Tab);
+    QLabel *list = sentList(window);
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    QStringList offered;
+    QTimer::singleShot(0, list, [&offered] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions()) {
+            if (action->isVisible())
+                offered.append(action->text());
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    if (shiftF10) {
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        // What the platform makes of the menu key.
+        const QPoint at = list->rect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+        QApplication::sendEvent(list, &key);
+    }
+
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("打开记录文件夹")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12 5"));
+    // The window's own focus: a headless platform does not give it back to
+    // the window after a menu, as a desktop does.
+    QCOMPARE(window.mainWindow.focusWidget(), list);
     QVERIFY(answerer.boxes.isEmpty());
 }
 

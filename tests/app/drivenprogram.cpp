@@ -1,0 +1,126 @@
+// The program itself, driven a line at a time from standard input as an
+// installer drives its window, answering each line with one line on standard
+// output, so that a test can end it the hard way in between:
+//
+//   open           clicks 打开COM1                   -> open | closed
+//   send N         types N and clicks 确 认 设 置     -> result line | sent list
+//   menu ENTRY     chooses ENTRY in the sent list's  -> entries offered | result line | sent list
+//                  menu, if offered
+//   export PATH    chooses 导出记录… and saves as PATH -> result line
+//
+// Message boxes are answered with OK, so that none stops it.
+
+#include "application.h"
+#include "filedialoganswerer.h"
+#include "mainwindow.h"
+#include "messageboxanswerer.h"
+#include "texts.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+MainWindow *theWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// The visible entries of the sent list's menu; the one named is chosen.
+QStringList chooseFromMenu(MainWindow &window, const QString &entry)
+{
+    QStringList offered;
+    QLabel *list = window.ui().sentList;
+    QTimer::singleShot(0, list, [&offered, entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            offered.append(action->text());
+            if (action->text() == entry)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint at = list->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &rightClick);
+    return offered;
+}
+
+QString perform(MainWindow &window, const QString &command)
+{
+    const Ui::MainWindow &ui = window.ui();
+    const QString verb = command.section(u' ', 0, 0);
+    const QString argument = command.section(u' ', 1);
+    if (verb == u"open") {
+        ui.com1Button->click();
+        return window.serialLine().isOpen() ? QStringLiteral("open") : QStringLiteral("closed");
+    }
+    if (verb == u"send") {
+        ui.numberBox->setText(argument);
+        ui.confirmButton->click();
+        return ui.resultLine->text() + u'|' + ui.sentList->text();
+    }
+    if (verb == u"menu") {
+        const QStringList offered = chooseFromMenu(window, argument);
+        return offered.join(u',') + u'|' + ui.resultLine->text() + u'|' + ui.sentList->text();
+    }
+    if (verb == u"export") {
+        const FileDialogAnswerer files(argument);
+        chooseFromMenu(window, Texts::exportRecord);
+        return ui.resultLine->text();
+    }
+    return QStringLiteral("unknown command");
+}
+
+void answerStandardInput()
+{
+    auto *boxes = new MessageBoxAnswerer;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [boxes] { delete boxes; });
+    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
+        static QByteArray pending;
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input->setEnabled(false);
+            return;
+        }
+        pending.append(buffer, n);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString command = QString::fromUtf8(pending.first(end)).trimmed();
+            pending.remove(0, end + 1);
+            MainWindow *window = theWindow();
+            const QString answer = window ? perform(*window, command) : QStringLiteral("no window");
+            std::puts(answer.toUtf8().constData());
+            std::fflush(stdout);
+        }
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(answerStandardInput)
+
+int main(int argc, char *argv[])
+{
+    return runSpeakerAddress(argc, argv);
+}

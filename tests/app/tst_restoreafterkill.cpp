@@ -1,0 +1,155 @@
+#include "addressframe.h"
+#include "pseudoterminal.h"
+#include "recordfile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// The installer's day with the real program on a pseudo-terminal: numbers
+// sent, the power pulled (SIGKILL) with nothing closed properly, the program
+// started again, the batch brought back and gone on with, and the record
+// exported for a spreadsheet.
+class TestRestoreAfterKill : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void batchComesBackAfterKill_data();
+    void batchComesBackAfterKill();
+};
+
+namespace {
+
+const QString sentText = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
+const QString repeatedText = sentText + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!");
+
+// The program on COM1, its data and settings in the test's folder.
+class Program
+{
+public:
+    Program(const QTemporaryDir &home, const Pty &line)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(DRIVEN_PROGRAM), {QStringLiteral("--com1"), line.slavePath()});
+    }
+
+    ~Program()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // The program's answer to one command.
+    QString ask(const QString &command)
+    {
+        m_process.write(command.toUtf8() + '\n');
+        if (!m_process.canReadLine() && !m_process.waitForReadyRead(10000))
+            return QStringLiteral("(no answer)");
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(1000)) {
+        }
+        return QString::fromUtf8(m_process.readLine()).chopped(1);
+    }
+
+    void pullThePower()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+QString listOf(const QList<int> &numbers)
+{
+    QString list;
+    for (const int number : numbers)
+        list += u' ' + QString::number(number);
+    return list;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestRestoreAfterKill::batchComesBackAfterKill_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("5 12 5, then 12 again") << QList<int>{5, 12, 5} << 12;
+    QList<int> twenty;
+    for (int number = 1; number <= 20; ++number)
+        twenty.append(number);
+    QTest::newRow("twenty numbers, then 21") << twenty << 21;
+}
+
+void TestRestoreAfterKill::batchComesBackAfterKill()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, after);
+
+    const Pty line;
+    QVERIFY(line.isValid());
+    const QTemporaryDir home;
+    const QString recordFile = home.filePath(QStringLiteral("data/Tavro/speaker-address/record.csv"));
+    {
+        Program program(home, line);
+        QCOMPARE(program.ask(QStringLiteral("open")), QStringLiteral("open"));
+        QByteArray frames;
+        QList<int> listed;
+        for (const int number : before) {
+            listed.append(number);
+            QVERIFY(program.ask(QStringLiteral("send %1").arg(number)).endsWith(u'|' + listOf(listed)));
+            frames += buildAddressFrame(static_cast<quint8>(number));
+        }
+        QCOMPARE(line.read(int(frames.size())), frames);
+        program.pullThePower();
+    }
+    const QByteArray recordAtKill = bytesOf(recordFile);
+    QCOMPARE(RecordFile::parse(recordAtKill).lines.size(), before.size());
+
+    Program program(home, line);
+    const QStringList restored = program.ask(QStringLiteral("menu 恢复上次批次")).split(u'|');
+    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次,打开记录文件夹"));
+    QCOMPARE(restored.value(1), QStringLiteral("    已恢复上次批次的 %1 个号码。").arg(before.size()));
+    QCOMPARE(restored.value(2), listOf(before));
+
+    QCOMPARE(program.ask(QStringLiteral("open")), QStringLiteral("open"));
+    const bool repeat = before.contains(after);
+    QCOMPARE(program.ask(QStringLiteral("send %1").arg(after)),
+             (repeat ? repeatedText : sentText) + u'|' + listOf(before + QList<int>{after}));
+    QCOMPARE(line.read(4), buildAddressFrame(static_cast<quint8>(after)));
+
+    const QByteArray record = bytesOf(recordFile);
+    QVERIFY(record.startsWith(recordAtKill));
+    const RecordFile::Contents contents = RecordFile::parse(record);
+    QCOMPARE(contents.skipped, 0);
+    QCOMPARE(contents.lines.size(), before.size() + 1);
+    QCOMPARE(contents.lines.last().number, after);
+    QCOMPARE(contents.lines.last().result, repeat ? SendResult::Repeated : SendResult::Sent);
+    QCOMPARE(contents.lines.last().batch, contents.lines.first().batch);
+
+    // For the handover: every row, Chinese intact for a spreadsheet.
+    const QString exported = home.filePath(QStringLiteral("交接.csv"));
+    QCOMPARE(program.ask(QStringLiteral("export ") + exported),
+             QStringLiteral("    记录已导出，共 %1 行。").arg(before.size() + 1));
+    QCOMPARE(bytesOf(exported), "\xEF\xBB\xBF" + record);
+}
+
+QTEST_GUILESS_MAIN(TestRestoreAfterKill)
+#include "tst_restoreafterkill.moc"

@@ -1,0 +1,320 @@
+#include "addressframe.h"
+#include "blockedfile.h"
+#include "filedialoganswerer.h"
+#include "messageboxanswerer.h"
+#include "recordfile.h"
+#include "window.h"
+
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+// The record of every send through the real window: what each send leaves in
+// it, a record that cannot be written, and the sent list's menu that brings
+// the last batch back, exports the record and opens its folder.
+class TestRecord : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everySendIsRecorded();
+    void unwritableRecordWarnsOnceAndSendsGoOn_data();
+    void unwritableRecordWarnsOnceAndSendsGoOn();
+    void restoreBringsBackTheLastBatch_data();
+    void restoreBringsBackTheLastBatch();
+    void exportWritesTheWholeRecord();
+    void cancelledExportWritesNothing();
+    void exportToAFolderThatCannotBeWritten();
+    void openFolderShowsTheRecordsFolder();
+
+private:
+    // The Documents folder the export suggests is the test's own.
+    QTemporaryDir m_home;
+};
+
+namespace {
+
+const QString sentText = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
+const QString repeatedText = sentText + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!");
+const QColor blue(0x00, 0x00, 0xFF);
+const QColor red(0xFF, 0x00, 0x00);
+
+// Confirms each number on COM1, opened first.
+void send(const Window &window, const QList<int> &numbers)
+{
+    if (!window.portOpen())
+        window.clickPort(1);
+    QVERIFY(window.portOpen());
+    for (const int number : numbers) {
+        window.numberBox()->setText(QString::number(number));
+        window.confirm();
+    }
+}
+
+QByteArray framesOf(const QList<int> &numbers)
+{
+    QByteArray frames;
+    for (const int number : numbers)
+        frames += buildAddressFrame(static_cast<quint8>(number));
+    return frames;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Opens the sent list's menu as a right click does and chooses the entry, if
+// the menu offers it; returns what the menu offered.
+QStringList chooseFromMenu(const Window &window, const QString &entry)
+{
+    QStringList offered;
+    QLabel *list = window.ui().sentList;
+    QTimer::singleShot(0, list, [&offered, entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            offered.append(action->text());
+            if (action->text() == entry)
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        if (menu->isVisible())
+            menu->close();
+    });
+    const QPoint at = list->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &rightClick);
+    return offered;
+}
+
+// Receives what the window asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    UrlCatcher(const UrlCatcher &) = delete;
+    UrlCatcher &operator=(const UrlCatcher &) = delete;
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+void TestRecord::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+}
+
+// A line for each press of Confirm that reached the line, failed ones too,
+// all in the batch the window began.
+void TestRecord::everySendIsRecorded()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    send(window, {5, 12, 5});
+    QCOMPARE(window.com1.read(12), framesOf({5, 12, 5}));
+    window.com1.closeMaster();
+    window.numberBox()->setText(QStringLiteral("7"));
+    window.ui().confirmButton->click();
+
+    QVERIFY(bytesOf(window.recordFile()).startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因\r\n"));
+    const RecordFile::Contents record = RecordFile::read(window.recordFile());
+    QCOMPARE(record.skipped, 0);
+    QCOMPARE(record.lines.size(), 4);
+    const QList<std::pair<int, SendResult>> expected = {
+        {5, SendResult::Sent}, {12, SendResult::Sent}, {5, SendResult::Repeated}, {7, SendResult::Failed}};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const RecordLine &line = record.lines[i];
+        QCOMPARE(line.number, expected[i].first);
+        QCOMPARE(line.result, expected[i].second);
+        QCOMPARE(line.port, QStringLiteral("COM1"));
+        QCOMPARE(line.device, window.com1.slavePath());
+        QCOMPARE(line.frame, buildAddressFrame(line.number));
+        QCOMPARE(line.batch, record.lines.first().batch);
+        QVERIFY(line.time >= line.batch);
+    }
+    QCOMPARE(record.lines.last().reason, QStringLiteral("串口已断开"));
+    // The failed send's own warning, and none about the record.
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
+void TestRecord::unwritableRecordWarnsOnceAndSendsGoOn_data()
+{
+    using BlockedFile::Obstacle;
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("full disk") << Obstacle::FullDisk;
+    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+    QTest::newRow("a folder in the record's place") << Obstacle::Directory;
+}
+
+void TestRecord::unwritableRecordWarnsOnceAndSendsGoOn()
+{
+    QFETCH(BlockedFile::Obstacle, obstacle);
+
+    const QTemporaryDir dir;
+    const BlockedFile::Place place = BlockedFile::place(obstacle, dir);
+    Window window(Window::RecordIn{place.path});
+    MessageBoxAnswerer answerer;
+    send(window, {5, 12, 5});
+
+    QCOMPARE(window.com1.read(12), framesOf({5, 12, 5}));
+    QCOMPARE(window.sentList(), QStringLiteral(" 5 12 5"));
+    QCOMPARE(window.result(), repeatedText);
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
+    QVERIFY2(answerer.boxes[0].informativeText.contains(place.path), qPrintable(answerer.boxes[0].informativeText));
+    QVERIFY2(answerer.boxes[0].informativeText.contains(place.reason), qPrintable(answerer.boxes[0].informativeText));
+}
+
+// The program ran before and ended; in this run the menu offers its last
+// batch, which comes back whole, and a number of it sent again is a repeat.
+// Lines spoilt in between are skipped, and said so.
+void TestRecord::restoreBringsBackTheLastBatch_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a sound record") << QByteArray() << QStringLiteral("    已恢复上次批次的 3 个号码。");
+    QTest::newRow("two lines spoilt") << QByteArray("1,2026-03-01T08:00:09.000+08:00,2026-03\r\n\xFF\xFE\r\n")
+                                      << QStringLiteral(
+                                             "    已恢复上次批次的 3 个号码。记录中有 2 行无法读取，已跳过。");
+}
+
+void TestRecord::restoreBringsBackTheLastBatch()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(QString, said);
+
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    {
+        Window earlier(Window::RecordIn{recordFile});
+        send(earlier, {5, 12});
+        QFile record(recordFile);
+        QVERIFY(record.open(QIODevice::Append));
+        record.write(damage);
+        record.close();
+        send(earlier, {5});
+    }
+
+    Window window(Window::RecordIn{recordFile});
+    MessageBoxAnswerer answerer;
+    QCOMPARE(window.sentList(), QString());
+    QVERIFY(chooseFromMenu(window, QStringLiteral("恢复上次批次")).contains(QStringLiteral("恢复上次批次")));
+    QCOMPARE(window.sentList(), QStringLiteral(" 5 12 5"));
+    QCOMPARE(window.result(), said);
+    QCOMPARE(window.resultColour(), blue);
+    QVERIFY(!chooseFromMenu(window, QString()).contains(QStringLiteral("恢复上次批次")));
+
+    send(window, {12});
+    QCOMPARE(window.result(), repeatedText);
+    QCOMPARE(window.resultColour(), red);
+    const RecordFile::Contents record = RecordFile::read(recordFile);
+    QCOMPARE(record.lines.size(), 4);
+    QCOMPARE(record.lines.last().result, SendResult::Repeated);
+    QCOMPARE(record.lines.last().batch, record.lines.first().batch);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+// Qt's own dialog, offering a file named after today in the Documents
+// folder; the file is the record's bytes after a byte-order mark.
+void TestRecord::exportWritesTheWholeRecord()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    send(window, {5, 12, 5});
+    const QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("交接.csv"));
+    FileDialogAnswerer files(target);
+
+    chooseFromMenu(window, QStringLiteral("导出记录…"));
+
+    QCOMPARE(files.dialogs.size(), 1);
+    QCOMPARE(files.dialogs[0].title, QStringLiteral("导出记录"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(m_home.path()));
+    QCOMPARE(files.dialogs[0].offered,
+             documents + QStringLiteral("/音箱地址记录-%1.csv").arg(QDate::currentDate().toString(u"yyyyMMdd")));
+    QCOMPARE(bytesOf(target), "\xEF\xBB\xBF" + bytesOf(window.recordFile()));
+    QCOMPARE(window.result(), QStringLiteral("    记录已导出，共 3 行。"));
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestRecord::cancelledExportWritesNothing()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    send(window, {5});
+    const QString resultBefore = window.result();
+    FileDialogAnswerer files;
+
+    chooseFromMenu(window, QStringLiteral("导出记录…"));
+
+    QCOMPARE(files.dialogs.size(), 1);
+    const QFileInfo offered(files.dialogs[0].offered);
+    QVERIFY(offered.absolutePath().startsWith(m_home.path()));
+    QCOMPARE(offered.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(window.result(), resultBefore);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+void TestRecord::exportToAFolderThatCannotBeWritten()
+{
+    Window window;
+    MessageBoxAnswerer answerer;
+    send(window, {5, 12});
+    const QByteArray recordBefore = bytesOf(window.recordFile());
+    const QString resultBefore = window.result();
+    const QTemporaryDir dir;
+    const QString target = BlockedFile::readOnlyFolder(dir) + QStringLiteral("/export.csv");
+    FileDialogAnswerer files(target);
+
+    chooseFromMenu(window, QStringLiteral("导出记录…"));
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("无法导出记录，请选择其他位置。"));
+    QVERIFY2(answerer.boxes[0].informativeText.contains(target), qPrintable(answerer.boxes[0].informativeText));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(bytesOf(window.recordFile()), recordBefore);
+    QCOMPARE(window.result(), resultBefore);
+}
+
+// Before anything was sent there is no folder yet; it is made to be opened.
+void TestRecord::openFolderShowsTheRecordsFolder()
+{
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Tavro/speaker-address"));
+    Window window(Window::RecordIn{folder + QStringLiteral("/record.csv")});
+    MessageBoxAnswerer answerer;
+    UrlCatcher desktop;
+
+    chooseFromMenu(window, QStringLiteral("打开记录文件夹"));
+
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
