@@ -26,11 +26,18 @@ function(check_field field expected)
 endfunction()
 
 # Qt's libraries can only be in Depends if they were read off the binary.
-check_field(Depends "libqt6widgets6;libqt6serialport6;libc6")
-# One Chinese font for the message boxes; the window's own fonts are built in.
-execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends OUTPUT_VARIABLE recommends)
-if(NOT recommends STREQUAL "fonts-wqy-zenhei\n")
-    message(FATAL_ERROR "Recommends should be fonts-wqy-zenhei alone: ${recommends}")
+check_field(Depends "libqt6widgets6;libqt6serialport6;libc6;qt6-translations-l10n")
+# A Chinese system font for the dialogs, not only recommended; the window's
+# own fonts are built in.
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Depends OUTPUT_VARIABLE depends)
+string(FIND "${depends}" "fonts-wqy-zenhei | fonts-noto-cjk" font)
+if(font EQUAL -1)
+    message(FATAL_ERROR "Depends lacks fonts-wqy-zenhei | fonts-noto-cjk: ${depends}")
+endif()
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends OUTPUT_VARIABLE recommends
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT recommends STREQUAL "")
+    message(FATAL_ERROR "Nothing should be only recommended: ${recommends}")
 endif()
 
 # The fonts' licence text goes with them, unaltered.

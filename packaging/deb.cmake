@@ -21,7 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt and the C++ runtime, as the binary links them (needs dpkg-shlibdeps and file).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window brings its own fonts; the message boxes are drawn in the
-# desktop's, and without a Chinese font their text cannot be.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei")
+# The window brings its own fonts, which hold only its own characters;
+# message boxes, dialogs, menus and tooltips are drawn in the system's, and
+# without a Chinese one they would fall back on those few. Qt's own texts in
+# them (确定, 取消, 保存) come from Qt's Chinese translation. The libraries
+# read off the binary are added to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
