@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
+#include "recordfile.h"
 #include "statistics.h"
 #include "testports.h"
 #include "ui_mainwindow.h"
@@ -16,11 +17,98 @@
 #include <QTextStream>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr quint8 Number = 12;
 constexpr int ArrivalTimeoutMs = 1000;
+
+// Reads the frames off the other side of the line as they come, on a thread
+// of its own, and notes when each came: the click goes on past the write
+// (the record, the window), and the frame's arrival is not to wait for it.
+class Arrivals
+{
+public:
+    Arrivals(const Pty &line, int frames)
+    {
+        m_times.reserve(static_cast<std::size_t>(frames));
+        m_reader = std::thread([this, &line, frames] { read(line, frames); });
+    }
+    ~Arrivals() { m_reader.join(); }
+    Arrivals(const Arrivals &) = delete;
+    Arrivals &operator=(const Arrivals &) = delete;
+
+    // When the frame of that click arrived, once it has; nothing when it did
+    // not in time or was not the expected one.
+    std::optional<Clock::time_point> waitFor(std::size_t click)
+    {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait_for(lock, std::chrono::milliseconds(ArrivalTimeoutMs),
+                           [this, click] { return m_times.size() > click || m_done; });
+        if (m_times.size() <= click)
+            return std::nullopt;
+        return m_times[click];
+    }
+
+private:
+    void read(const Pty &line, int frames)
+    {
+        const QByteArray expected = buildAddressFrame(Number);
+        for (int i = 0; i < frames; ++i) {
+            const QByteArray frame = frameFrom(line);
+            const Clock::time_point now = Clock::now();
+            const std::lock_guard lock(m_mutex);
+            if (frame != expected) {
+                m_done = true;
+                m_arrived.notify_all();
+                return;
+            }
+            m_times.push_back(now);
+            m_arrived.notify_all();
+        }
+    }
+
+    // Asked for without a pause, so that the thread is not woken late: the
+    // clicks take a few seconds of one core.
+    static QByteArray frameFrom(const Pty &line)
+    {
+        QByteArray frame;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ArrivalTimeoutMs * 2);
+        while (frame.size() < AddressFrame::Size && Clock::now() < deadline) {
+            frame += line.pending();
+            std::this_thread::yield();
+        }
+        return frame;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::vector<Clock::time_point> m_times;
+    bool m_done = false;
+    std::thread m_reader;
+};
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void printFigures(QTextStream &out, const QString &what, const std::vector<double> &milliseconds, double medianCeiling,
+                  double p99Ceiling)
+{
+    out << "  " << what << "\n";
+    if (medianCeiling > 0)
+        out << "    median  " << againstTarget(median(milliseconds), medianCeiling, QStringLiteral("ms")) << "\n";
+    else
+        out << "    median  " << QString::number(median(milliseconds), 'f', 3).rightJustified(8) << " ms\n";
+    out << "    p99     " << againstTarget(percentile(milliseconds, 99), p99Ceiling, QStringLiteral("ms")) << "\n";
+    out << "    max     " << QString::number(percentile(milliseconds, 100), 'f', 3).rightJustified(8) << " ms\n";
+}
 
 } // namespace
 
@@ -37,9 +125,11 @@ bool runConfirmBench(int sends, QTextStream &out)
     const MessageBoxAnswerer boxes;
     applyAppearance();
     TestPorts ports;
+    // The record is written and synced to the disk at every click, as in
+    // use; the folder is on the disk the temporary files are on.
     const QTemporaryDir dataFolder;
-    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}),
-                      dataFolder.filePath(QStringLiteral("record.csv")));
+    const QString recordFile = dataFolder.filePath(QStringLiteral("record.csv"));
+    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), recordFile);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         out << "Confirm to line: the window was not shown\n";
@@ -55,28 +145,37 @@ bool runConfirmBench(int sends, QTextStream &out)
     QTest::keyClicks(ui.numberBox, QString::number(Number));
     QPushButton *const confirm = ui.confirmButton;
 
-    const QByteArray expected = buildAddressFrame(Number);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(static_cast<std::size_t>(sends));
-    int wrongFrames = 0;
-    for (int i = 0; i < sends; ++i) {
-        // The window repaints between clicks, as it would between a user's.
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseClick(confirm, Qt::LeftButton);
-        const QByteArray received = com1.read(AddressFrame::Size, ArrivalTimeoutMs);
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(elapsed.count());
-        wrongFrames += received != expected;
+    std::vector<double> toLine;
+    std::vector<double> wholeClick;
+    toLine.reserve(static_cast<std::size_t>(sends));
+    wholeClick.reserve(static_cast<std::size_t>(sends));
+    int lostFrames = 0;
+    {
+        Arrivals arrivals(com1, sends);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(sends); ++i) {
+            // The window repaints between clicks, as it would between a user's.
+            QCoreApplication::processEvents();
+            const Clock::time_point start = Clock::now();
+            QTest::mouseClick(confirm, Qt::LeftButton);
+            const Clock::time_point clicked = Clock::now();
+            const std::optional<Clock::time_point> arrived = arrivals.waitFor(i);
+            wholeClick.push_back(millisecondsBetween(start, clicked));
+            if (!arrived) {
+                lostFrames = sends - static_cast<int>(i);
+                break;
+            }
+            toLine.push_back(millisecondsBetween(start, *arrived));
+        }
     }
     QCoreApplication::processEvents();
+    const RecordFile::Contents record = RecordFile::read(recordFile);
 
-    out << "Confirm to line: " << sends << " clicks on 确 认 设 置 (QTest::mouseClick), COM1 on " << com1.slavePath()
-        << ", number " << Number << "\n";
-    out << "  median  " << againstTarget(median(milliseconds), 0.5, QStringLiteral("ms")) << "\n";
-    out << "  p99     " << againstTarget(percentile(milliseconds, 99), 2, QStringLiteral("ms")) << "\n";
-    out << "  max     " << QString::number(percentile(milliseconds, 100), 'f', 3).rightJustified(8) << " ms\n";
-    out << "  frames  " << sends - wrongFrames << " of " << sends << " arrived as " << expected.toHex(' ').toUpper()
+    out << "Confirm: " << sends << " clicks on 确 认 设 置 (QTest::mouseClick), COM1 on " << com1.slavePath()
+        << ", number " << Number << ", each recorded in " << recordFile << "\n";
+    printFigures(out, QStringLiteral("to line: click to the frame read on the other side"), toLine, 0.5, 2);
+    printFigures(out, QStringLiteral("whole click: the frame, the record's line synced, the window"), wholeClick, 0, 5);
+    out << "  frames  " << sends - lostFrames << " of " << sends << " arrived as "
+        << buildAddressFrame(Number).toHex(' ').toUpper() << "; lines recorded: " << record.lines.size()
         << "; message boxes opened: " << boxes.boxes.size() << "\n";
-    return wrongFrames == 0 && boxes.boxes.isEmpty();
+    return lostFrames == 0 && record.lines.size() == sends && boxes.boxes.isEmpty();
 }

@@ -93,9 +93,10 @@ std::optional<QString> RecordFile::append(const QString &path, const QByteArray 
     bytes += line;
     if (file.write(bytes) != bytes.size())
         return file.errorString();
-    if (const std::optional<QString> unsynced = syncToDisk(file))
-        return unsynced;
-    return isNew ? syncFolderToDisk(folder) : std::nullopt;
+    std::optional<QString> unsynced = syncToDisk(file);
+    if (!unsynced && isNew)
+        unsynced = syncFolderToDisk(folder);
+    return unsynced;
 }
 
 std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines)

@@ -68,7 +68,7 @@ std::optional<SendJournal::Restored> SendJournal::restoreLastBatch()
 std::optional<QString> SendJournal::append(const Send &send, SendResult result, const QString &reason)
 {
     const RecordLine line{m_clock(), m_batchBegan, send.port, send.device, send.number, send.frame, result, reason};
-    const std::optional<QString> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
+    std::optional<QString> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
     if (!failure || m_failureTold)
         return std::nullopt;
     m_failureTold = true;

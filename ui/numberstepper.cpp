@@ -32,9 +32,10 @@ NumberStepper::NumberStepper(QLineEdit *box, const SentBatch *batch)
 
 bool NumberStepper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_box || event->type() != QEvent::KeyPress)
+    const auto *key = dynamic_cast<const QKeyEvent *>(event);
+    if (watched != m_box || event->type() != QEvent::KeyPress || !key)
         return QObject::eventFilter(watched, event);
-    const std::optional<Step> step = stepOf(*static_cast<QKeyEvent *>(event));
+    const std::optional<Step> step = stepOf(*key);
     if (!step)
         return QObject::eventFilter(watched, event);
 

@@ -12,13 +12,10 @@
 SentListLabel::SentListLabel(QWidget *parent)
     : StatusLine(parent)
     , m_menu(new QMenu(this))
-    , m_copy(addEntry(Texts::copyNumbers, &SentListLabel::copyRequested))
+    , m_entries(fillMenu())
 {
-    addEntry(Texts::exportRecord, &SentListLabel::exportRequested);
-    m_restore = addEntry(Texts::restoreBatch, &SentListLabel::restoreRequested);
-    addEntry(Texts::openRecordFolder, &SentListLabel::openFolderRequested);
-    m_copy->setEnabled(false);
-    m_restore->setVisible(false);
+    m_entries.copy->setEnabled(false);
+    m_entries.restore->setVisible(false);
 
     // The menu key comes as a context menu event of its own; Shift+F10 is
     // the same key on desktops that do not make it one.
@@ -35,12 +32,12 @@ void SentListLabel::showBatch(const SentBatch &batch)
 {
     showText(batch.text());
     setToolTip(textCutOff() ? batch.rows() : QString());
-    m_copy->setEnabled(batch.count() > 0);
+    m_entries.copy->setEnabled(batch.count() > 0);
 }
 
 void SentListLabel::offerRestore(bool offered)
 {
-    m_restore->setVisible(offered);
+    m_entries.restore->setVisible(offered);
 }
 
 void SentListLabel::contextMenuEvent(QContextMenuEvent *event)
@@ -60,6 +57,15 @@ void SentListLabel::paintEvent(QPaintEvent *event)
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+SentListLabel::Entries SentListLabel::fillMenu()
+{
+    QAction *copy = addEntry(Texts::copyNumbers, &SentListLabel::copyRequested);
+    addEntry(Texts::exportRecord, &SentListLabel::exportRequested);
+    QAction *restore = addEntry(Texts::restoreBatch, &SentListLabel::restoreRequested);
+    addEntry(Texts::openRecordFolder, &SentListLabel::openFolderRequested);
+    return {copy, restore};
 }
 
 QAction *SentListLabel::addEntry(const QString &text, void (SentListLabel::*chosen)())

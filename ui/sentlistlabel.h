@@ -36,10 +36,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The entries whose state changes.
+    struct Entries {
+        QAction *copy;
+        QAction *restore;
+    };
+
+    Entries fillMenu();
     QAction *addEntry(const QString &text, void (SentListLabel::*chosen)());
     bool textCutOff() const;
 
     QMenu *m_menu;
-    QAction *m_copy;
-    QAction *m_restore = nullptr;
+    Entries m_entries;
 };
