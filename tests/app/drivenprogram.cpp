@@ -7,6 +7,7 @@
 //   menu ENTRY     chooses ENTRY in the sent list's  -> entries offered | result line | sent list
 //                  menu, if offered
 //   export PATH    chooses 导出记录… and saves as PATH -> result line
+//   buttons        the buttons of the last message box  -> their texts
 //
 // Message boxes are answered with OK, so that none stops it.
 
@@ -65,7 +66,7 @@ QStringList chooseFromMenu(MainWindow &window, const QString &entry)
     return offered;
 }
 
-QString perform(MainWindow &window, const QString &command)
+QString perform(MainWindow &window, const QString &command, const MessageBoxAnswerer &boxes)
 {
     const Ui::MainWindow &ui = window.ui();
     const QString verb = command.section(u' ', 0, 0);
@@ -88,6 +89,8 @@ QString perform(MainWindow &window, const QString &command)
         chooseFromMenu(window, Texts::exportRecord);
         return ui.resultLine->text();
     }
+    if (verb == u"buttons")
+        return boxes.boxes.isEmpty() ? QString() : boxes.boxes.constLast().buttonTexts.join(u',');
     return QStringLiteral("unknown command");
 }
 
@@ -96,7 +99,7 @@ void answerStandardInput()
     auto *boxes = new MessageBoxAnswerer;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [boxes] { delete boxes; });
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
+    QObject::connect(input, &QSocketNotifier::activated, qApp, [input, boxes] {
         static QByteArray pending;
         char buffer[256];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -109,7 +112,7 @@ void answerStandardInput()
             const QString command = QString::fromUtf8(pending.first(end)).trimmed();
             pending.remove(0, end + 1);
             MainWindow *window = theWindow();
-            const QString answer = window ? perform(*window, command) : QStringLiteral("no window");
+            const QString answer = window ? perform(*window, command, *boxes) : QStringLiteral("no window");
             std::puts(answer.toUtf8().constData());
             std::fflush(stdout);
         }

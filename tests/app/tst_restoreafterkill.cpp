@@ -109,6 +109,9 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     const QString recordFile = home.filePath(QStringLiteral("data/Tavro/speaker-address/record.csv"));
     {
         Program program(home, line);
+        // Confirm with no port open: a box, and its button in Qt's Chinese.
+        program.ask(QStringLiteral("send 5"));
+        QCOMPARE(program.ask(QStringLiteral("buttons")), QStringLiteral("确定"));
         QCOMPARE(program.ask(QStringLiteral("open")), QStringLiteral("open"));
         QByteArray frames;
         QList<int> listed;

@@ -197,6 +197,8 @@ void TestRecordFormat::readsWhatItCan_data()
     QTest::newRow("bytes that are not UTF-8")
         << header() + QByteArray(line12()).replace("已发送", "\xD2\xD1\xB7\xA2\xCB\xCD") + line5() << QList<int>{5}
         << 1;
+    QTest::newRow("a device name that is not UTF-8")
+        << header() + QByteArray(line12()).replace("/dev/ttyUSB0", "/dev/tty\xB4\xAE") + line5() << QList<int>{5} << 1;
     QTest::newRow("frame not the number's")
         << header() + QByteArray(line12()).replace("7F 8C AA 59", "7F 8C AA 58") << QList<int>{} << 1;
     QTest::newRow("number out of range") << header()
