@@ -26,12 +26,11 @@ std::optional<QString> utf8Line(QByteArrayView bytes)
     return text;
 }
 
-// Whether the file's last byte ends a line; an empty file does too, and a
-// device that is no file has no last line to end.
+// Whether the file's last byte ends a line; an empty file does too.
 bool endsWithLineEnd(QFile &file)
 {
     const qint64 size = file.size();
-    if (size == 0 || file.isSequential())
+    if (size == 0)
         return true;
     char last = 0;
     return file.seek(size - 1) && file.getChar(&last) && last == '\n';
