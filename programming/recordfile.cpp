@@ -36,6 +36,20 @@ bool endsWithLineEnd(QFile &file)
     return file.seek(size - 1) && file.getChar(&last) && last == '\n';
 }
 
+// A file about to be made, and the folders about to be made for it, are new
+// entries of their folders; the nearest folder that is there already gains
+// the first of them. Each is on the disk only once its folder is synced.
+QStringList foldersGainingAnEntry(const QString &path)
+{
+    QStringList folders;
+    QFileInfo entry(path);
+    while (!entry.exists() && !entry.isRoot()) {
+        folders.append(entry.absolutePath());
+        entry = QFileInfo(entry.absolutePath());
+    }
+    return folders;
+}
+
 } // namespace
 
 QString RecordFile::standardPath()
@@ -79,10 +93,10 @@ RecordFile::Contents RecordFile::read(const QString &path)
 std::optional<QString> RecordFile::append(const QString &path, const QByteArray &line)
 {
     const QString folder = QFileInfo(path).absolutePath();
+    const QStringList madeIn = foldersGainingAnEntry(path);
     // If the folder cannot be made, opening the file says why.
     QDir().mkpath(folder);
     QFile file(path);
-    const bool isNew = !file.exists();
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return file.errorString();
 
@@ -93,8 +107,10 @@ std::optional<QString> RecordFile::append(const QString &path, const QByteArray 
     if (file.write(bytes) != bytes.size())
         return file.errorString();
     std::optional<QString> unsynced = syncToDisk(file);
-    if (!unsynced && isNew)
-        unsynced = syncFolderToDisk(folder);
+    for (const QString &made : madeIn) {
+        if (!unsynced)
+            unsynced = syncFolderToDisk(made);
+    }
     return unsynced;
 }
 

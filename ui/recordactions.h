@@ -9,9 +9,10 @@ class QWidget;
 class SendJournal;
 class SentListLabel;
 
-// What the sent list's menu does with the record of every send: exports it
-// to a file of the installer's choice, brings the last batch back, opens the
-// record's folder. What there is to show comes out through the signals.
+// The record of every send as the installer meets it: what the sent list's
+// menu does with it (exports it to a file of the installer's choice, brings
+// the last batch back, opens its folder), and the warning when it could not
+// take a send. What there is to show comes out through the signals.
 class RecordActions : public QObject
 {
     Q_OBJECT
