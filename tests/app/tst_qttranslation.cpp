@@ -14,8 +14,13 @@ class TestQtTranslation : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void qtSpeaksChinese_data();
     void qtSpeaksChinese();
+
+private:
+    // The file dialog keeps its state in the user's settings.
+    QTemporaryDir m_home;
 };
 
 namespace {
@@ -31,6 +36,13 @@ QStringList buttonTexts(const QWidget &dialog)
 }
 
 } // namespace
+
+void TestQtTranslation::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+}
 
 void TestQtTranslation::qtSpeaksChinese_data()
 {

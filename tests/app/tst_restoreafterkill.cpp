@@ -26,7 +26,8 @@ namespace {
 const QString sentText = QStringLiteral("    新的数据已经发送发送，请检查音箱号码是否已被正确的设置。");
 const QString repeatedText = sentText + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!");
 
-// The program on COM1, its data and settings in the test's folder.
+// The program on COM1, its data, settings and Documents folder in the test's
+// folder.
 class Program
 {
 public:
@@ -34,6 +35,7 @@ public:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         m_process.setProcessEnvironment(environment);
