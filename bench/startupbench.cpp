@@ -114,8 +114,8 @@ bool runStartupBench(int runs, QTextStream &out)
     const QString folder = QCoreApplication::applicationDirPath();
     const QString bareProbe = folder + QStringLiteral("/bare-startup-probe");
     Samples real{QStringLiteral("speaker-address"), folder + QStringLiteral("/speaker-startup-probe")};
-    Samples texts{QStringLiteral("its texts alone"), folder + QStringLiteral("/text-startup-probe"),
-                  {layout.fileName()}};
+    Samples texts{
+        QStringLiteral("its texts alone"), folder + QStringLiteral("/text-startup-probe"), {layout.fileName()}};
     Samples bare{QStringLiteral("bare window"), bareProbe};
     Samples chinese{QStringLiteral("bare + 1 line of Chinese"), bareProbe, {QStringLiteral("--chinese-line")}};
     const std::vector<Samples *> all = {&real, &texts, &bare, &chinese};

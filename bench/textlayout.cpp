@@ -26,15 +26,16 @@ std::optional<ShownText> shownText(const QWidget &widget, const QWidget &window)
 {
     const QRect place(widget.mapTo(&window, QPoint()), widget.size());
     if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
-        return ShownText{label->text(), label->font(), label->palette().color(QPalette::WindowText), place,
-                         label->alignment(), label->wordWrap()};
+        return ShownText{label->text(), label->font(),      label->palette().color(QPalette::WindowText),
+                         place,         label->alignment(), label->wordWrap()};
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
-        return ShownText{button->text(), button->font(), button->palette().color(QPalette::ButtonText), place,
-                         Qt::AlignCenter, false};
+        return ShownText{button->text(), button->font(),  button->palette().color(QPalette::ButtonText),
+                         place,          Qt::AlignCenter, false};
     }
     if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
-        return ShownText{box->text(), box->font(), box->palette().color(QPalette::Text), place, box->alignment(), false};
+        return ShownText{box->text(), box->font(),      box->palette().color(QPalette::Text),
+                         place,       box->alignment(), false};
     return std::nullopt;
 }
 
@@ -43,8 +44,8 @@ QJsonObject toJson(const ShownText &shown)
     return {{QStringLiteral("text"), shown.text},
             {QStringLiteral("font"), shown.font.toString()},
             {QStringLiteral("colour"), shown.colour.name()},
-            {QStringLiteral("place"), QJsonArray{shown.place.x(), shown.place.y(), shown.place.width(),
-                                                 shown.place.height()}},
+            {QStringLiteral("place"),
+             QJsonArray{shown.place.x(), shown.place.y(), shown.place.width(), shown.place.height()}},
             {QStringLiteral("alignment"), static_cast<int>(shown.alignment)},
             {QStringLiteral("wrapped"), shown.wrapped}};
 }
