@@ -1,5 +1,5 @@
+#include "lockfile.h"
 #include "portdirectory.h"
-#include "portfailure.h"
 #include "portresolution.h"
 
 #include <QFile>

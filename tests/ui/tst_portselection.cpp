@@ -76,7 +76,7 @@ void TestPortSelection::unavailablePortWarns_data()
 {
     QTest::addColumn<UnavailableDevice::Kind>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("absent") << UnavailableDevice::Absent << QStringLiteral("No such file or directory");
+    QTest::newRow("absent") << UnavailableDevice::Absent << QStringLiteral("设备不存在（No such file or directory）");
     // The test itself holds the line, so its lock file names this process.
     QTest::newRow("busy") << UnavailableDevice::Busy
                           << QStringLiteral("已被其他程序占用（进程号 %1）").arg(QCoreApplication::applicationPid());
