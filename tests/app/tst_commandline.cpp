@@ -1,7 +1,9 @@
 #include "commandline.h"
 #include "display.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLineOptions::Request)
@@ -11,12 +13,19 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void parse_data();
     void parse();
     void display_data();
     void display();
     void exitStatus_data();
     void exitStatus();
+
+private:
+    // A device of the test's own and a link to it.
+    QTemporaryDir m_devices;
+    QString m_device = m_devices.filePath(QStringLiteral("ttyUSB0"));
+    QString m_link = m_devices.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
 };
 
 namespace {
@@ -32,6 +41,13 @@ QProcessEnvironment environmentOf(const QStringList &variables)
 }
 
 } // namespace
+
+void TestCommandLine::initTestCase()
+{
+    QFile device(m_device);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(m_device, m_link));
+}
 
 // An empty error means the line is accepted; otherwise the error must name
 // what was wrong.
@@ -75,6 +91,21 @@ void TestCommandLine::parse_data()
     QTest::newRow("stray after a device")
         << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("COM2")} << Request::Run
         << none << none << QStringLiteral("'COM2'");
+    QTest::newRow("one device for both ports")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("--com2"),
+                       QStringLiteral("/dev/ttyUSB0")}
+        << Request::Run << none << none << QStringLiteral("same device: '/dev/ttyUSB0'");
+#ifdef Q_OS_UNIX
+    QTest::newRow("one device, through a link")
+        << QStringList{QStringLiteral("--com1"), m_link, QStringLiteral("--com2"), m_device} << Request::Run << none
+        << none << QStringLiteral("--com1 and --com2 name the same device");
+#endif
+    QTest::newRow("one device, by its bare name and its path")
+        << QStringList{QStringLiteral("--com1=ttyS0"), QStringLiteral("--com2=/dev/ttyS0")} << Request::Run << none
+        << none << QStringLiteral("--com1 and --com2 name the same device");
+    QTest::newRow("one device, below /dev and by its path")
+        << QStringList{QStringLiteral("--com1=/dev/pts/0"), QStringLiteral("--com2=pts/0")} << Request::Run << none
+        << none << QStringLiteral("'pts/0'");
     QTest::newRow("value given to --version")
         << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
 }
@@ -157,6 +188,9 @@ void TestCommandLine::exitStatus_data()
         << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none << QStringLiteral("'bogus'");
     QTest::newRow("stray argument on X11")
         << QStringList{QStringLiteral("COM2")} << x11 << 2 << none << QStringLiteral("'COM2'");
+    QTest::newRow("one device for both ports offscreen")
+        << QStringList{QStringLiteral("--com1=ttyUSB0"), QStringLiteral("--com2=/dev/ttyUSB0")} << offscreen << 2
+        << none << QStringLiteral("--com1 and --com2 name the same device: '/dev/ttyUSB0'.");
     QTest::newRow("empty device offscreen") << QStringList{QStringLiteral("--com1="), QStringLiteral("--com2=x")}
                                             << offscreen << 2 << none << QStringLiteral("--com1 needs a device");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

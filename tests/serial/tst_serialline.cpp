@@ -1,4 +1,5 @@
 #include "addressframe.h"
+#include "foreignlock.h"
 #include "lockfile.h"
 #include "portfailuredetails.h"
 #include "pseudoterminal.h"
@@ -40,7 +41,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 Q_DECLARE_METATYPE(LineSettings)
 Q_DECLARE_METATYPE(PortFailure::Kind)
 
-enum class LockForm { Qt, Classic, ClassicWithName, Binary, Garbage, Empty };
 enum class Holder { Running, Gone, ThisProgram };
 Q_DECLARE_METATYPE(LockForm)
 Q_DECLARE_METATYPE(Holder)
@@ -130,60 +130,6 @@ QByteArray reportOfChild(const QString &device, bool asNobody)
         return "the child failed";
     return report;
 }
-
-// The folder where Qt's serial port writes its lock: the first of its
-// folders that it may read and write.
-QString qtLockFolder()
-{
-    const QStringList folders = systemLockFolders();
-    const auto usable = std::find_if(folders.cbegin(), folders.cend(), [](const QString &folder) {
-        const QFileInfo info(folder);
-        return info.isDir() && info.isReadable() && info.isWritable();
-    });
-    return usable == folders.cend() ? QString() : *usable;
-}
-
-QByteArray contentOf(const QString &file)
-{
-    QFile read(file);
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(none)");
-}
-
-QByteArray lockContent(LockForm form, qint64 pid)
-{
-    const QByteArray decimal = QByteArray::number(pid);
-    switch (form) {
-    case LockForm::Qt: return decimal + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n';
-    case LockForm::Classic: return decimal.rightJustified(10, ' ') + '\n';
-    case LockForm::ClassicWithName: return decimal.rightJustified(10, ' ') + " minicom root\n";
-    case LockForm::Binary: {
-        QByteArray bytes(4, '\0');
-        qToUnaligned(qint32(pid), bytes.data());
-        return bytes;
-    }
-    case LockForm::Garbage: return "locked by hand\n";
-    case LockForm::Empty: return {};
-    }
-    return {};
-}
-
-// Another program's lock file on a device, removed again at the end.
-struct ForeignLock {
-    QString file;
-    QByteArray content;
-
-    ForeignLock(const QString &device, const QByteArray &lockContent)
-        : file(QDir(qtLockFolder()).filePath(lockFileName(device)))
-        , content(lockContent)
-    {
-        QFile write(file);
-        if (write.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            write.write(content);
-    }
-    ~ForeignLock() { QFile::remove(file); }
-    ForeignLock(const ForeignLock &) = delete;
-    ForeignLock &operator=(const ForeignLock &) = delete;
-};
 
 } // namespace
 
@@ -353,8 +299,8 @@ void TestSerialLine::foreignLocks()
 
     Pty pty;
     const ForeignLock lock(pty.slavePath(), lockContent(form, pid));
-    QCOMPARE(contentOf(lock.file), lock.content);
-    const QDateTime written = QFileInfo(lock.file).lastModified();
+    QCOMPARE(contentOf(lock.file()), lock.content());
+    const QDateTime written = QFileInfo(lock.file()).lastModified();
 
     SerialLine line;
     const std::optional<PortFailure> failure = line.open(pty.slavePath(), SpeakerBus);
@@ -367,18 +313,18 @@ void TestSerialLine::foreignLocks()
         QCOMPARE(failure->kind, PortFailure::Kind::Busy);
         const bool named = form != LockForm::Garbage && form != LockForm::Empty;
         QCOMPARE(failure->holderPid, named ? pid : 0);
-        QCOMPARE(failure->lockFile, named ? QString() : lock.file);
-        QCOMPARE(contentOf(lock.file), lock.content);
-        QCOMPARE(QFileInfo(lock.file).lastModified(), written);
+        QCOMPARE(failure->lockFile, named ? QString() : lock.file());
+        QCOMPARE(contentOf(lock.file()), lock.content());
+        QCOMPARE(QFileInfo(lock.file()).lastModified(), written);
         return;
     }
     QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");
     QCOMPARE(line.write(buildAddressFrame(12)), SerialLine::WriteResult::Sent);
     QCOMPARE(pty.read(4), buildAddressFrame(12));
     // Qt's lock took the stale one's place; it begins with this program's id.
-    QVERIFY(contentOf(lock.file).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(contentOf(lock.file()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     line.close();
-    QVERIFY(!QFileInfo::exists(lock.file));
+    QVERIFY(!QFileInfo::exists(lock.file()));
 }
 
 // Through a link, as /dev/serial/by-id/ leads to /dev/ttyUSB0: the lock is

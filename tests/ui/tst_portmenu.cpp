@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 
 // The menu on a port button that chooses the device it opens, through the
 // real window, with the present ports injected and pseudo-terminals as the
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void choiceIsUsedAndKeptForTheNextRun();
     void otherDeviceByPath();
     void otherButtonsDeviceIsRefused();
+    void otherButtonsDeviceUnderAnotherNameIsRefused_data();
+    void otherButtonsDeviceUnderAnotherNameIsRefused();
     void defaultForgetsTheChoice();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
@@ -30,6 +33,7 @@ private Q_SLOTS:
 namespace {
 
 enum class Opening { RightClick, MenuKey, ShiftF10 };
+enum class OtherName { MenuEntryThroughALink, DialogLink, DialogNameBelowDev };
 
 // The menu on screen, if it is the window's.
 QMenu *portMenu(const Window &window)
@@ -208,6 +212,44 @@ void TestPortMenu::otherButtonsDeviceIsRefused()
     QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
     QCOMPARE(toolTipOf(window, 2), com2Before);
     QVERIFY(!toolTipOf(window, 2).contains(window.com2.slavePath()));
+}
+
+void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused_data()
+{
+    QTest::addColumn<OtherName>("name");
+    QTest::newRow("a present port listed through a link") << OtherName::MenuEntryThroughALink;
+    QTest::newRow("a link typed in the dialog") << OtherName::DialogLink;
+    QTest::newRow("a name below /dev typed in the dialog") << OtherName::DialogNameBelowDev;
+}
+
+void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused()
+{
+    QFETCH(OtherName, name);
+
+    Window window{PortMap{}};
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
+    QVERIFY(QFile::link(window.com1.slavePath(), link));
+    window.ports.present = {adapterOn(window.com1.slavePath())};
+    pick(openMenu(window, 1), window.com1.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), 1), window.com1.slavePath());
+    const QString com2Before = toolTipOf(window, 2);
+
+    MessageBoxAnswerer boxes;
+    if (name == OtherName::MenuEntryThroughALink) {
+        window.ports.present.append(adapterOn(link));
+        pick(openMenu(window, 2), link);
+    } else {
+        const QString typed =
+            name == OtherName::DialogLink ? link : window.com1.slavePath().mid(int(QStringLiteral("/dev/").size()));
+        const InputDialogAnswerer answerer(typed);
+        pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    }
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
+    QCOMPARE(toolTipOf(window, 2), com2Before);
 }
 
 void TestPortMenu::defaultForgetsTheChoice()
