@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "addressframe.h"
+#include "breakablepaths.h"
 #include "colours.h"
 #include "numberentry.h"
 #include "portchooser.h"
@@ -123,7 +124,7 @@ void MainWindow::showPortDevice(int port)
 {
     const QList<PresentPort> present = m_ports.presentPorts();
     const QString device = m_openPort == port ? m_line->device() : m_ports.resolve(port, present).device;
-    portButton(port)->setToolTip(portToolTip(port, device, present));
+    portButton(port)->setToolTip(breakablePaths(portToolTip(port, device, present)));
 }
 
 ColourButton *MainWindow::portButton(int port) const
@@ -253,8 +254,8 @@ void MainWindow::warn(const QString &title, const QString &message, const QStrin
     if (m_warnings.arrive(*next) != WarningQueue::Arrival::ShowNow)
         return;
     for (; next; next = m_warnings.dismissed()) {
-        QMessageBox box(QMessageBox::Warning, next->title, next->message, QMessageBox::Ok, this);
-        box.setInformativeText(next->details);
+        QMessageBox box(QMessageBox::Warning, next->title, breakablePaths(next->message), QMessageBox::Ok, this);
+        box.setInformativeText(breakablePaths(next->details));
         box.exec();
     }
 }

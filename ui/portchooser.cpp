@@ -6,8 +6,23 @@
 
 #include <QInputDialog>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
+
+// What the device dialog's field must show whole: an adapter's stable name,
+// about 60 characters.
+const QString typicalStablePath = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D4-if00-port0");
+
+// The field spans the dialog, less the dialog's margins and the field's own.
+int dialogWidthFor(const QInputDialog &dialog, const QString &text)
+{
+    const QStyle *style = dialog.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+                        + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog)
+                        + 4 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &dialog);
+    return dialog.fontMetrics().horizontalAdvance(text) + margins + dialog.fontMetrics().averageCharWidth() * 2;
+}
 
 // A device name is shown as it is, not read for keyboard mnemonics.
 QString literalActionText(QString text)
@@ -61,6 +76,8 @@ void PortChooser::askForDevice(int port)
     dialog.setWindowTitle(Texts::deviceDialogTitle.arg(port));
     dialog.setLabelText(Texts::deviceDialogLabel);
     dialog.setTextValue(m_ports.resolve(port).device);
+    // Its layout keeps the dialog's minimum at its own, so it is resized.
+    dialog.resize(dialogWidthFor(dialog, typicalStablePath), dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString device = dialog.textValue().trimmed();

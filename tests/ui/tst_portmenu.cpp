@@ -6,8 +6,10 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 // The menu on a port button that chooses the device it opens, through the
 // real window, with the present ports injected and pseudo-terminals as the
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void defaultForgetsTheChoice();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
+    void longNamesFitTheScreen();
 };
 
 namespace {
@@ -91,7 +94,8 @@ QString toolTipOf(const Window &window, int port)
     ColourButton *button = window.portButton(port);
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(button, &hover);
-    return button->toolTip();
+    // As it reads, without the invisible chances to break a line.
+    return button->toolTip().remove(QChar(0x200B));
 }
 
 QString remembered(const QString &settingsFile, int port)
@@ -298,6 +302,32 @@ void TestPortMenu::adapterPluggedInAfterStartIsFound()
 
     window.ports.present = {adapterOn(window.com1.slavePath())};
     sendTwelve(window, 1, window.com1);
+}
+
+// A stable name and a long path given on the command line: the device
+// dialog shows the one whole, the tooltip wraps the other.
+void TestPortMenu::longNamesFitTheScreen()
+{
+    const QString longPath = QStringLiteral("/dev/serial/by-id/") + QString(300, u'x');
+    Window window(PortMap{longPath, QString()});
+    ColourButton *button = window.portButton(1);
+    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：") + longPath);
+    QToolTip::showText(button->mapToGlobal(QPoint(4, 4)), button->toolTip(), button);
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(shown.cbegin(), shown.cend(),
+                                  [](const QWidget *w) { return w->windowType() == Qt::ToolTip && w->isVisible(); });
+    QVERIFY(tip != shown.cend());
+    const int screenWidth = button->screen()->availableGeometry().width();
+    QVERIFY2((*tip)->minimumSizeHint().width() < screenWidth, "the tooltip's longest unbroken piece fits");
+    QToolTip::hideText();
+
+    const QString stablePath = QStringLiteral("/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0");
+    const InputDialogAnswerer answerer(stablePath);
+    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    QCOMPARE(answerer.dialogs.size(), 1);
+    const InputDialogAnswerer::Dialog &dialog = answerer.dialogs[0];
+    QVERIFY2(dialog.fieldWidth > QFontMetrics(dialog.fieldFont).horizontalAdvance(stablePath),
+             qPrintable(QString::number(dialog.fieldWidth)));
 }
 
 QTEST_MAIN(TestPortMenu)

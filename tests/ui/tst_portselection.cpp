@@ -2,6 +2,7 @@
 #include "unavailabledevice.h"
 #include "window.h"
 
+#include <QScreen>
 #include <QSerialPort>
 
 class TestPortSelection : public QObject
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void unavailablePortWarns_data();
     void unavailablePortWarns();
     void reopeningSelectsTheLastNumber();
+    void longPathWrapsInTheBox();
 };
 
 namespace {
@@ -127,6 +129,25 @@ void TestPortSelection::reopeningSelectsTheLastNumber()
     window.confirm();
     QCOMPARE(window.numberBox()->text(), QStringLiteral("7"));
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F87AA52"));
+}
+
+// A path with no blank to wrap at, longer than the screen is wide.
+void TestPortSelection::longPathWrapsInTheBox()
+{
+    const QString device = QStringLiteral("/dev/serial/by-id/") + QString(230, u'x');
+    Window window(PortMap{device, QString()});
+    int boxWidth = 0;
+    int screenWidth = 0;
+    MessageBoxAnswerer answerer([&](QMessageBox *box) {
+        boxWidth = box->width();
+        screenWidth = box->screen()->availableGeometry().width();
+    });
+    window.clickPort(1);
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(answerer.boxes[0].informativeText.startsWith(device + QStringLiteral(": 设备不存在")));
+    QVERIFY2(boxWidth > 0 && boxWidth < screenWidth,
+             qPrintable(QStringLiteral("%1 of %2").arg(boxWidth).arg(screenWidth)));
 }
 
 QTEST_MAIN(TestPortSelection)
