@@ -106,12 +106,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Which device a button opens is changed only while no port is open.
+// Which device a button opens is changed only while no port is open; the
+// open port's menu says so.
 void MainWindow::offerPortMenu(int port, const QPoint &pos)
 {
-    if (m_line->isOpen())
+    if (m_line->isOpen() && m_openPort != port)
         return;
-    m_chooser->offer(port, portButton(port)->mapToGlobal(pos));
+    m_chooser->offer(port, portButton(port)->mapToGlobal(pos), m_openPort == port ? m_line->device() : QString());
 }
 
 void MainWindow::refuseDevice(int port)

@@ -39,15 +39,20 @@ PortChooser::PortChooser(PortDirectory &ports, QWidget *window)
 {
 }
 
-void PortChooser::offer(int port, const QPoint &globalPos)
+void PortChooser::offer(int port, const QPoint &globalPos, const QString &openDevice)
 {
     if (m_menu && m_menu->isVisible())
         return;
     const QList<PresentPort> present = m_ports.presentPorts();
-    const QString current = m_ports.resolve(port, present).device;
+    const bool open = !openDevice.isEmpty();
+    const QString current = open ? openDevice : m_ports.resolve(port, present).device;
 
     auto *menu = new QMenu(m_window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (open) {
+        menu->addAction(Texts::closeToChangeDevice)->setEnabled(false);
+        menu->addSeparator();
+    }
     for (const PortMenuEntry &entry : portMenuEntries(present, current)) {
         QAction *action = menu->addAction(literalActionText(entry.label));
         action->setCheckable(true);
@@ -57,6 +62,11 @@ void PortChooser::offer(int port, const QPoint &globalPos)
     menu->addSeparator();
     connect(menu->addAction(Texts::otherDevice), &QAction::triggered, this, [this, port] { askForDevice(port); });
     connect(menu->addAction(Texts::defaultDevice), &QAction::triggered, this, [this, port] { forget(port); });
+    if (open) {
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions)
+            action->setEnabled(false);
+    }
     m_menu = menu;
     menu->popup(globalPos);
 }

@@ -6,6 +6,7 @@
 class PortDirectory;
 class QMenu;
 class QPoint;
+class QString;
 class QWidget;
 
 // The menu of a port button that picks the device it opens: the ports
@@ -17,7 +18,9 @@ class PortChooser : public QObject
 public:
     PortChooser(PortDirectory &ports, QWidget *window);
 
-    void offer(int port, const QPoint &globalPos);
+    // On a port that is open on openDevice, the menu only shows the choice
+    // and says why it cannot be changed now.
+    void offer(int port, const QPoint &globalPos, const QString &openDevice = QString());
 
 Q_SIGNALS:
     void changed(int port);

@@ -21,7 +21,9 @@ class TestPortMenu : public QObject
 private Q_SLOTS:
     void opensOnRightClickAndKeys_data();
     void opensOnRightClickAndKeys();
-    void notOfferedWhileAPortIsOpen();
+    void openPortsMenuOnlyExplains_data();
+    void openPortsMenuOnlyExplains();
+    void deviceInUseThatIsNotPresentComesFirst();
     void choiceIsUsedAndKeptForTheNextRun();
     void otherDeviceByPath();
     void otherButtonsDeviceIsRefused();
@@ -151,15 +153,51 @@ void TestPortMenu::opensOnRightClickAndKeys()
     menu->close();
 }
 
-void TestPortMenu::notOfferedWhileAPortIsOpen()
+void TestPortMenu::openPortsMenuOnlyExplains_data()
 {
+    QTest::addColumn<Opening>("how");
+    QTest::newRow("right click") << Opening::RightClick;
+    QTest::newRow("Shift+F10") << Opening::ShiftF10;
+}
+
+// The device in use, a pseudo-terminal the system does not list, is shown
+// ticked at the top; nothing can be chosen while the port is open.
+void TestPortMenu::openPortsMenuOnlyExplains()
+{
+    QFETCH(Opening, how);
+
     Window window;
-    window.ports.present = {adapterOn(window.com1.slavePath())};
+    window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
     window.clickPort(1);
     QVERIFY(window.portOpen());
 
-    QVERIFY(!openMenu(window, 1));
-    QVERIFY(!openMenu(window, 1, Opening::ShiftF10));
+    QMenu *menu = openMenu(window, 1, how);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu),
+             (QStringList{QStringLiteral("关闭串口后才能更换设备"), QStringLiteral("--"),
+                          window.com1.slavePath() + QStringLiteral("*"), QStringLiteral("/dev/ttyUSB0（USB Serial）"),
+                          QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")}));
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(std::none_of(actions.cbegin(), actions.cend(),
+                         [](const QAction *action) { return !action->isSeparator() && action->isEnabled(); }));
+    menu->close();
+    QVERIFY(window.portOpen());
+    QVERIFY2(!openMenu(window, 2), "the other button is disabled");
+}
+
+void TestPortMenu::deviceInUseThatIsNotPresentComesFirst()
+{
+    Window window;
+    window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
+
+    QMenu *menu = openMenu(window, 2);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu),
+             (QStringList{window.com2.slavePath() + QStringLiteral("*"), QStringLiteral("/dev/ttyUSB0（USB Serial）"),
+                          QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")}));
+    pick(menu, window.com2.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), window.com2.slavePath());
+    sendTwelve(window, 2, window.com2);
 }
 
 void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
