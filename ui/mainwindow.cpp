@@ -81,6 +81,8 @@ MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
     }
     connect(m_chooser, &PortChooser::changed, this, &MainWindow::showPortDevice);
     connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
+    connect(m_chooser, &PortChooser::notSaved, this,
+            [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceNotSaved, details); });
 
     m_ui->com1Button->setFocus();
 }

@@ -78,6 +78,7 @@ void PortChooser::choose(int port, const QString &device)
         return;
     }
     Q_EMIT changed(port);
+    reportSaving();
 }
 
 void PortChooser::askForDevice(int port)
@@ -99,4 +100,16 @@ void PortChooser::forget(int port)
 {
     m_ports.forget(port);
     Q_EMIT changed(port);
+    reportSaving();
+}
+
+void PortChooser::reportSaving()
+{
+    const std::optional<SaveFailure> failure = m_ports.saveFailure();
+    if (!failure)
+        return;
+    QString reason = failure->status == QSettings::FormatError ? Texts::badSettingsFormat : Texts::cannotWrite;
+    if (!failure->reason.isEmpty())
+        reason = Texts::withSystemWords.arg(reason, failure->reason);
+    Q_EMIT notSaved(failure->file + QStringLiteral(": ") + reason);
 }

@@ -26,11 +26,15 @@ Q_SIGNALS:
     void changed(int port);
     // The device is already the other button's.
     void refused(int port);
+    // The choice holds for this run but could not be written for the next:
+    // which file, and why.
+    void notSaved(const QString &details);
 
 private:
     void choose(int port, const QString &device);
     void askForDevice(int port);
     void forget(int port);
+    void reportSaving();
 
     PortDirectory &m_ports;
     QWidget *m_window;

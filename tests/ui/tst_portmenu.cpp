@@ -4,12 +4,15 @@
 #include "window.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
+
+#include <unistd.h>
 
 // The menu on a port button that chooses the device it opens, through the
 // real window, with the present ports injected and pseudo-terminals as the
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void otherButtonsDeviceUnderAnotherNameIsRefused_data();
     void otherButtonsDeviceUnderAnotherNameIsRefused();
     void defaultForgetsTheChoice();
+    void choiceThatCannotBeSavedHoldsForThisRun_data();
+    void choiceThatCannotBeSavedHoldsForThisRun();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
     void longNamesFitTheScreen();
@@ -305,6 +310,58 @@ void TestPortMenu::defaultForgetsTheChoice()
     pick(openMenu(window, 1), QStringLiteral("恢复默认"));
     QCOMPARE(remembered(window.ports.settingsFile(), 1), QString());
     sendTwelve(window, 1, window.com1);
+}
+
+// Each row names the settings file inside a folder of the test's own, made
+// so that it cannot be written, even by root where the row says so.
+void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun_data()
+{
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("evenForRoot");
+
+    QTest::newRow("its folder is a file")
+        << QStringLiteral("plain-file/settings.ini") << QStringLiteral("无法写入（Not a directory）") << true;
+    QTest::newRow("the file is a folder")
+        << QStringLiteral("folder") << QStringLiteral("无法写入（Filename refers to a directory）") << true;
+    QTest::newRow("a folder without write permission")
+        << QStringLiteral("read-only/settings.ini") << QStringLiteral("无法写入（") << false;
+}
+
+void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
+{
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, reason);
+    QFETCH(bool, evenForRoot);
+    if (!evenForRoot && geteuid() == 0)
+        QSKIP("root may write anywhere");
+
+    QTemporaryDir dir;
+    QFile plainFile(dir.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("read-only")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("read-only")), QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = dir.filePath(settingsFile);
+
+    TestPorts ports(file);
+    Pty line;
+    Window window(ports.directory());
+    MessageBoxAnswerer boxes;
+    const InputDialogAnswerer answerer(line.slavePath());
+    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("设备的选择无法保存，只在本次运行中有效。"));
+    QVERIFY2(boxes.boxes[0].informativeText.startsWith(file + QStringLiteral(": ") + reason),
+             qPrintable(boxes.boxes[0].informativeText));
+    sendTwelve(window, 1, line);
+    window.clickPort(1);
+
+    pick(openMenu(window, 1), QStringLiteral("恢复默认"));
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes[1].text, boxes.boxes[0].text);
 }
 
 void TestPortMenu::toolTipNamesTheDeviceBehind()
