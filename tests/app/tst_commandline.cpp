@@ -1,7 +1,9 @@
 #include "commandline.h"
 #include "display.h"
+#include "platformstart.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,9 @@ private Q_SLOTS:
     void display();
     void exitStatus_data();
     void exitStatus();
+    void unreachableDisplayIsNamed_data();
+    void unreachableDisplayIsNamed();
+    void messagesHeldWhileStartingFollowOnceStarted();
 
 private:
     // A device of the test's own and a link to it.
@@ -200,6 +205,15 @@ void TestCommandLine::exitStatus_data()
                                                 << noDisplay << 1 << none << noDisplayError;
     QTest::newRow("X11 asked for without a display")
         << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << 1 << none << noDisplayError;
+    // No X server answers on display 4093 (nor does any Wayland compositor
+    // by that name): Qt would abort.
+    QTest::newRow("a display with no server")
+        << QStringList() << QStringList{QStringLiteral("DISPLAY=:4093")} << 1 << none
+        << QStringLiteral("cannot show a window on the graphical display (DISPLAY=:4093)");
+    QTest::newRow("Wayland named, not there")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=speaker-address-test-4093")} << 1 << none
+        << QStringLiteral("(WAYLAND_DISPLAY=speaker-address-test-4093)");
 #endif
 }
 
@@ -241,6 +255,62 @@ void TestCommandLine::exitStatus()
     QVERIFY2(complaint.startsWith(QStringLiteral("speaker-address: ")) && complaint.count(u'\n') == 1
                  && complaint.endsWith(u'\n') && complaint.contains(error),
              qPrintable(complaint));
+}
+
+void TestCommandLine::unreachableDisplayIsNamed_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("line");
+
+    const QString prefix = QStringLiteral("cannot show a window on the graphical display ");
+    QTest::newRow("X11") << QStringList{QStringLiteral("DISPLAY=:99")} << prefix + QStringLiteral("(DISPLAY=:99)");
+    QTest::newRow("everything named")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DISPLAY=wayland-1"),
+                       QStringLiteral("DISPLAY=:0")}
+        << prefix + QStringLiteral("(DISPLAY=:0, WAYLAND_DISPLAY=wayland-1, QT_QPA_PLATFORM=wayland)");
+    QTest::newRow("DISPLAY empty, a platform named")
+        << QStringList{QStringLiteral("DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=eglfs")}
+        << prefix + QStringLiteral("(QT_QPA_PLATFORM=eglfs)");
+    QTest::newRow("nothing named") << QStringList() << prefix + QStringLiteral("(no display named)");
+}
+
+void TestCommandLine::unreachableDisplayIsNamed()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, line);
+
+    QCOMPARE(unreachableDisplay(environmentOf(environment)), line);
+}
+
+namespace {
+
+QStringList caught;
+
+void catchMessage(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    caught.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + text);
+}
+
+} // namespace
+
+// What Qt says while the platform starts waits, so that a failure is one
+// line alone; once started, it is said as it would have been.
+void TestCommandLine::messagesHeldWhileStartingFollowOnceStarted()
+{
+    caught.clear();
+    const QtMessageHandler testsOwn = qInstallMessageHandler(catchMessage);
+    {
+        PlatformStart start(QStringLiteral("unused"), 1);
+        qWarning("first");
+        qCInfo(QLoggingCategory("qt.qpa.test")) << "second";
+        QCOMPARE(caught, QStringList());
+        start.started();
+        QCOMPARE(caught, (QStringList{QStringLiteral("default: first"), QStringLiteral("qt.qpa.test: second")}));
+        qWarning("after");
+    }
+    qInstallMessageHandler(testsOwn);
+    QCOMPARE(caught.size(), qsizetype(3));
+    QCOMPARE(caught.last(), QStringLiteral("default: after"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
