@@ -4,6 +4,7 @@
 #include "breakablepaths.h"
 #include "colours.h"
 #include "numberentry.h"
+#include "pasteguard.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(PortDirectory ports, QWidget *parent)
     connect(m_ui->com2Button, &QPushButton::clicked, this, [this] { togglePort(2); });
     connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
     connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
+    connect(new PasteGuard(m_ui->numberBox), &PasteGuard::refused, this, &MainWindow::refusePaste);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
     connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
@@ -195,6 +197,12 @@ void MainWindow::numberEdited()
         m_ui->numberBox->selectAll();
     }
     m_ui->resultLine->showText(Texts::notYetSent);
+}
+
+void MainWindow::refusePaste()
+{
+    warn(Texts::systemTitle, Texts::invalidNumber);
+    m_ui->numberBox->selectAll();
 }
 
 void MainWindow::confirm()
