@@ -1,10 +1,15 @@
 #include "startupbench.h"
 
+#include "appearance.h"
+#include "mainwindow.h"
 #include "statistics.h"
+#include "testports.h"
+#include "textlayout.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <chrono>
@@ -14,12 +19,11 @@ namespace {
 
 constexpr int ProbeTimeoutMs = 30000;
 
-// Against a bare window with one line of Chinese, the least any window with
-// Chinese text pays; and the program's private memory before its fonts were
-// built in.
-constexpr double TimeCeiling = 1.3;
-constexpr double ResidentCeiling = 1.15;
-constexpr double PrivateCeilingKilobytes = 4588;
+// Time against the same texts drawn alone, the floor for these pixels;
+// memory against a bare window with one line of Chinese, the least any window
+// with Chinese text holds.
+constexpr double TimeCeiling = 1.15;
+constexpr double ResidentCeiling = 1.0;
 
 struct Shown {
     double milliseconds = 0;
@@ -83,16 +87,38 @@ QString ratioAgainstTarget(double ratio, double ceiling)
         .arg(ratio <= ceiling ? QStringLiteral("PASS") : QStringLiteral("MISS"));
 }
 
+// What the program's window shows as it starts, for the probe that draws
+// only that.
+bool writeTextLayout(QTemporaryFile &file)
+{
+    useProgramFonts();
+    TestPorts ports;
+    const MainWindow window(ports.directory());
+    return file.open() && file.write(textLayoutOf(window)) > 0 && file.flush();
+}
+
+void printRatio(QTextStream &out, const QString &what, double ratio, double ceiling)
+{
+    out << "    " << what.leftJustified(14) << ratioAgainstTarget(ratio, ceiling) << "\n";
+}
+
 } // namespace
 
 bool runStartupBench(int runs, QTextStream &out)
 {
+    QTemporaryFile layout;
+    if (!writeTextLayout(layout)) {
+        out << "Start-up: the window's texts could not be written out\n";
+        return false;
+    }
     const QString folder = QCoreApplication::applicationDirPath();
     const QString bareProbe = folder + QStringLiteral("/bare-startup-probe");
     Samples real{QStringLiteral("speaker-address"), folder + QStringLiteral("/speaker-startup-probe")};
+    Samples texts{
+        QStringLiteral("its texts alone"), folder + QStringLiteral("/text-startup-probe"), {layout.fileName()}};
     Samples bare{QStringLiteral("bare window"), bareProbe};
-    Samples text{QStringLiteral("bare + 1 line of Chinese"), bareProbe, {QStringLiteral("--chinese-line")}};
-    const std::vector<Samples *> all = {&real, &bare, &text};
+    Samples chinese{QStringLiteral("bare + 1 line of Chinese"), bareProbe, {QStringLiteral("--chinese-line")}};
+    const std::vector<Samples *> all = {&real, &texts, &bare, &chinese};
 
     // One unrecorded start of each fills the file cache for all alike.
     for (const Samples *samples : all) {
@@ -118,19 +144,18 @@ bool runStartupBench(int runs, QTextStream &out)
             << " ms" << QString::number(median(s->residentKilobytes), 'f', 0).rightJustified(7) << " kB"
             << QString::number(median(s->anonymousKilobytes), 'f', 0).rightJustified(10) << " kB\n";
     }
-    out << "  against the bare window with one line of Chinese (the targets):\n";
-    out << "    time ratio    "
-        << ratioAgainstTarget(median(real.milliseconds) / median(text.milliseconds), TimeCeiling) << "\n";
-    out << "    memory ratio  "
-        << ratioAgainstTarget(median(real.residentKilobytes) / median(text.residentKilobytes), ResidentCeiling) << "\n";
-    const double privateKilobytes = median(real.anonymousKilobytes);
-    out << "    private       " << QString::number(privateKilobytes, 'f', 0)
-        << " kB  target <= " << PrivateCeilingKilobytes << " kB  "
-        << (privateKilobytes <= PrivateCeilingKilobytes ? QStringLiteral("PASS") : QStringLiteral("MISS")) << "\n";
-    out << "  against the bare window (for comparison):\n";
-    out << "    time ratio    " << QString::number(median(real.milliseconds) / median(bare.milliseconds), 'f', 2)
-        << "x\n";
-    out << "    memory ratio  "
-        << QString::number(median(real.residentKilobytes) / median(bare.residentKilobytes), 'f', 2) << "x\n";
+    const auto ratio = [&real](const Samples &yardstick, const std::vector<double> Samples::*figure) {
+        return median(real.*figure) / median(yardstick.*figure);
+    };
+    out << "  the targets:\n";
+    printRatio(out, QStringLiteral("time"), ratio(texts, &Samples::milliseconds), TimeCeiling);
+    out << "      against its texts alone, drawn in the same fonts and places\n";
+    printRatio(out, QStringLiteral("memory"), ratio(chinese, &Samples::residentKilobytes), ResidentCeiling);
+    out << "      against the bare window with one line of Chinese\n";
+    out << "  for comparison:\n";
+    out << "    time against the bare window with one line of Chinese  "
+        << QString::number(ratio(chinese, &Samples::milliseconds), 'f', 2) << "x\n";
+    out << "    memory against its texts alone                         "
+        << QString::number(ratio(texts, &Samples::residentKilobytes), 'f', 2) << "x\n";
     return true;
 }

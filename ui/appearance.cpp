@@ -34,7 +34,11 @@ bool registerEmbeddedFonts()
 void applyAppearance()
 {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    useProgramFonts();
+}
 
+void useProgramFonts()
+{
     static const bool registered = registerEmbeddedFonts();
     Q_UNUSED(registered)
 
