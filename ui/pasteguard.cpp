@@ -23,35 +23,48 @@ PasteGuard::PasteGuard(QLineEdit *box)
 // elsewhere.
 bool PasteGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_box || m_box->isReadOnly())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
-            break;
-        paste(QGuiApplication::clipboard()->text());
+    if (watched == m_box && !m_box->isReadOnly() && takeOver(event))
         return true;
-    case QEvent::ContextMenu: offerMenu(static_cast<QContextMenuEvent *>(event)->globalPos()); return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton
-            || !QGuiApplication::clipboard()->supportsSelection())
-            break;
-        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
-        return true;
-    case QEvent::Drop: {
-        auto *dropped = static_cast<QDropEvent *>(event);
-        // Text dragged within the box moves; it never grows the box.
-        if (dropped->source() == m_box)
-            break;
-        if (drop(dropped->mimeData(), dropped->position().toPoint()))
-            dropped->acceptProposedAction();
-        else
-            dropped->ignore();
-        return true;
-    }
-    default: break;
-    }
     return QObject::eventFilter(watched, event);
+}
+
+bool PasteGuard::takeOver(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: return takeKey(dynamic_cast<const QKeyEvent &>(*event));
+    case QEvent::ContextMenu: offerMenu(dynamic_cast<const QContextMenuEvent &>(*event).globalPos()); return true;
+    case QEvent::MouseButtonRelease: return takeMiddleButton(dynamic_cast<const QMouseEvent &>(*event));
+    case QEvent::Drop: return takeDrop(dynamic_cast<QDropEvent &>(*event));
+    default: return false;
+    }
+}
+
+bool PasteGuard::takeKey(const QKeyEvent &key)
+{
+    if (!key.matches(QKeySequence::Paste))
+        return false;
+    paste(QGuiApplication::clipboard()->text());
+    return true;
+}
+
+bool PasteGuard::takeMiddleButton(const QMouseEvent &click)
+{
+    if (click.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+        return false;
+    paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+}
+
+// Text dragged within the box moves; it never grows the box.
+bool PasteGuard::takeDrop(QDropEvent &dropped)
+{
+    if (dropped.source() == m_box)
+        return false;
+    if (drop(dropped.mimeData(), dropped.position().toPoint()))
+        dropped.acceptProposedAction();
+    else
+        dropped.ignore();
+    return true;
 }
 
 void PasteGuard::paste(const QString &text)

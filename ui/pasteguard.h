@@ -2,8 +2,11 @@
 
 #include <QObject>
 
+class QDropEvent;
+class QKeyEvent;
 class QLineEdit;
 class QMimeData;
+class QMouseEvent;
 
 // Paste and drop into a box with a length limit: the text comes in with the
 // blanks around it trimmed, and whole or not at all. Qt would cut off what
@@ -25,6 +28,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the event was a paste or a drop, and is handled.
+    bool takeOver(QEvent *event);
+    bool takeKey(const QKeyEvent &key);
+    bool takeMiddleButton(const QMouseEvent &click);
+    bool takeDrop(QDropEvent &dropped);
     void paste(const QString &text);
     bool drop(const QMimeData *data, const QPoint &at);
     void offerMenu(const QPoint &globalPos);
