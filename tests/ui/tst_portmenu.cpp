@@ -26,6 +26,7 @@ private Q_SLOTS:
     void opensOnRightClickAndKeys();
     void openPortsMenuOnlyExplains_data();
     void openPortsMenuOnlyExplains();
+    void deviceInUseThatIsNotPresentComesFirst_data();
     void deviceInUseThatIsNotPresentComesFirst();
     void choiceIsUsedAndKeptForTheNextRun();
     void otherDeviceByPath();
@@ -190,19 +191,36 @@ void TestPortMenu::openPortsMenuOnlyExplains()
     QVERIFY2(!openMenu(window, 2), "the other button is disabled");
 }
 
+void TestPortMenu::deviceInUseThatIsNotPresentComesFirst_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("a pseudo-terminal the system does not list") << false;
+    QTest::newRow("a link to a listed port is that port") << true;
+}
+
 void TestPortMenu::deviceInUseThatIsNotPresentComesFirst()
 {
-    Window window;
+    QFETCH(bool, throughALink);
+
+    const Pty line;
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("loudspeaker"));
+    QVERIFY(QFile::link(line.slavePath(), link));
+    Window window(PortMap{QString(), throughALink ? link : line.slavePath()});
+    const QString ttyUSB0 = QStringLiteral("/dev/ttyUSB0（USB Serial）");
     window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
+    if (throughALink)
+        window.ports.present.append(adapterOn(line.slavePath()));
 
     QMenu *menu = openMenu(window, 2);
     QVERIFY(menu);
-    QCOMPARE(entries(menu),
-             (QStringList{window.com2.slavePath() + QStringLiteral("*"), QStringLiteral("/dev/ttyUSB0（USB Serial）"),
-                          QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")}));
-    pick(menu, window.com2.slavePath());
-    QCOMPARE(remembered(window.ports.settingsFile(), 2), window.com2.slavePath());
-    sendTwelve(window, 2, window.com2);
+    const QStringList listed = throughALink ? QStringList{line.slavePath() + QStringLiteral("（USB Serial）*"), ttyUSB0}
+                                            : QStringList{line.slavePath() + QStringLiteral("*"), ttyUSB0};
+    const QStringList rest{QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")};
+    QCOMPARE(entries(menu), listed + rest);
+    pick(menu, line.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), line.slavePath());
+    sendTwelve(window, 2, line);
 }
 
 void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
