@@ -17,14 +17,12 @@ QString whyNotWritable(const QString &file)
 
 std::optional<SaveFailure> saveFailureOf(const QSettings &store)
 {
-    if (store.status() == QSettings::NoError)
+    if (store.status() != QSettings::AccessError)
         return std::nullopt;
 #ifdef Q_OS_WIN
     const bool inFile = store.format() != QSettings::NativeFormat;
 #else
     const bool inFile = true;
 #endif
-    const QString reason =
-        inFile && store.status() == QSettings::AccessError ? whyNotWritable(store.fileName()) : QString();
-    return SaveFailure{store.fileName(), store.status(), reason};
+    return SaveFailure{store.fileName(), inFile ? whyNotWritable(store.fileName()) : QString()};
 }

@@ -108,8 +108,7 @@ void PortChooser::reportSaving()
     const std::optional<SaveFailure> failure = m_ports.saveFailure();
     if (!failure)
         return;
-    QString reason = failure->status == QSettings::FormatError ? Texts::badSettingsFormat : Texts::cannotWrite;
-    if (!failure->reason.isEmpty())
-        reason = Texts::withSystemWords.arg(reason, failure->reason);
+    const QString reason = failure->reason.isEmpty() ? Texts::cannotWrite
+                                                     : Texts::withSystemWords.arg(Texts::cannotWrite, failure->reason);
     Q_EMIT notSaved(failure->file + QStringLiteral(": ") + reason);
 }

@@ -63,7 +63,6 @@ inline const QString deviceDialogTitle = text(QT_TRANSLATE_NOOP("Texts", "COM%1 
 inline const QString deviceDialogLabel = text(QT_TRANSLATE_NOOP("Texts", "串口设备的路径或名称："));
 inline const QString choiceNotSaved = text(QT_TRANSLATE_NOOP("Texts", "设备的选择无法保存，只在本次运行中有效。"));
 inline const QString cannotWrite = text(QT_TRANSLATE_NOOP("Texts", "无法写入"));
-inline const QString badSettingsFormat = text(QT_TRANSLATE_NOOP("Texts", "文件格式有误"));
 inline const QString closeToChangeDevice = text(QT_TRANSLATE_NOOP("Texts", "关闭串口后才能更换设备"));
 inline const QString deviceTaken = text(QT_TRANSLATE_NOOP("Texts", "此设备已用于COM%1，请为COM%2选择其他设备。"));
 

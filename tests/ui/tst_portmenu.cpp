@@ -36,6 +36,7 @@ private Q_SLOTS:
     void defaultForgetsTheChoice();
     void choiceThatCannotBeSavedHoldsForThisRun_data();
     void choiceThatCannotBeSavedHoldsForThisRun();
+    void settingsFileThatCannotBeReadIsWrittenOver();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
     void longNamesFitTheScreen();
@@ -380,6 +381,28 @@ void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
     pick(openMenu(window, 1), QStringLiteral("恢复默认"));
     QCOMPARE(boxes.boxes.size(), 2);
     QCOMPARE(boxes.boxes[1].text, boxes.boxes[0].text);
+}
+
+// QSettings reports a format error that it met reading, but writes the
+// choice all the same: nothing to warn about.
+void TestPortMenu::settingsFileThatCannotBeReadIsWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    QFile broken(file);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("[broken\n");
+    broken.close();
+
+    TestPorts ports(file);
+    Pty line;
+    Window window(ports.directory());
+    MessageBoxAnswerer boxes;
+    const InputDialogAnswerer answerer(line.slavePath());
+    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+
+    QCOMPARE(boxes.boxes.size(), 0);
+    QCOMPARE(remembered(file, 1), line.slavePath());
 }
 
 void TestPortMenu::toolTipNamesTheDeviceBehind()

@@ -2,7 +2,6 @@
 #include "unavailabledevice.h"
 #include "window.h"
 
-#include <QScreen>
 #include <QSerialPort>
 
 class TestPortSelection : public QObject
@@ -131,23 +130,28 @@ void TestPortSelection::reopeningSelectsTheLastNumber()
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F87AA52"));
 }
 
-// A path with no blank to wrap at, longer than the screen is wide.
+// A path with no blank to wrap at, longer than the screen is wide. The box
+// never grows past the screen, so it is the line that must break to fit.
 void TestPortSelection::longPathWrapsInTheBox()
 {
     const QString device = QStringLiteral("/dev/serial/by-id/") + QString(230, u'x');
     Window window(PortMap{device, QString()});
     int boxWidth = 0;
-    int screenWidth = 0;
+    int longestUnbroken = 0;
     MessageBoxAnswerer answerer([&](QMessageBox *box) {
         boxWidth = box->width();
-        screenWidth = box->screen()->availableGeometry().width();
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (QString(label->text()).remove(QChar(0x200B)).startsWith(device))
+                longestUnbroken = label->minimumSizeHint().width();
+        }
     });
     window.clickPort(1);
 
     QCOMPARE(answerer.boxes.size(), 1);
     QVERIFY(answerer.boxes[0].informativeText.startsWith(device + QStringLiteral(": 设备不存在")));
-    QVERIFY2(boxWidth > 0 && boxWidth < screenWidth,
-             qPrintable(QStringLiteral("%1 of %2").arg(boxWidth).arg(screenWidth)));
+    QVERIFY2(longestUnbroken > 0 && longestUnbroken < boxWidth,
+             qPrintable(QStringLiteral("%1 in a box of %2").arg(longestUnbroken).arg(boxWidth)));
 }
 
 QTEST_MAIN(TestPortSelection)
