@@ -299,10 +299,11 @@ void TestCommandLine::messagesHeldWhileStartingFollowOnceStarted()
 {
     caught.clear();
     const QtMessageHandler testsOwn = qInstallMessageHandler(catchMessage);
+    const QLoggingCategory platform("qt.qpa.test");
     {
         PlatformStart start(QStringLiteral("unused"), 1);
         qWarning("first");
-        qCInfo(QLoggingCategory("qt.qpa.test")) << "second";
+        qCInfo(platform) << "second";
         QCOMPARE(caught, QStringList());
         start.started();
         QCOMPARE(caught, (QStringList{QStringLiteral("default: first"), QStringLiteral("qt.qpa.test: second")}));
