@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "mainwindow.h"
+#include "platformstart.h"
 #include "portdirectory.h"
 #include "qttranslation.h"
 #include "recordfile.h"
@@ -76,7 +77,9 @@ int runSpeakerAddress(int &argc, char **argv)
     }
 #endif
 
+    PlatformStart platformStart(unreachableDisplay(QProcessEnvironment::systemEnvironment()), NoDisplayExit);
     QApplication app(argc, argv);
+    platformStart.started();
     QGuiApplication::setDesktopFileName(QStringLiteral("speaker-address"));
     QTranslator qtChinese;
     if (const std::optional<QString> notLoaded = loadQtChinese(qtChinese))

@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "portresolution.h"
+
 #include <QCommandLineParser>
 
 #include <utility>
@@ -61,6 +63,9 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStrin
         if (device->isEmpty())
             return CommandLineError{QStringLiteral("--%1 needs a device.").arg(option->names().constFirst())};
     }
+    if (isSameDevice(options.ports.com1, options.ports.com2, {}))
+        return CommandLineError{
+            QStringLiteral("--com1 and --com2 name the same device: '%1'.").arg(options.ports.com2)};
     return options;
 }
 

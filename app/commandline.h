@@ -23,7 +23,8 @@ struct CommandLineError {
 
 // Reads the program's arguments, its own name first, as main receives them.
 // Options: --com1 DEVICE, --com2 DEVICE, -h/--help, -v/--version. Anything
-// else is refused: an unknown option, a stray argument, an empty device.
+// else is refused: an unknown option, a stray argument, an empty device, one
+// device for both ports under whatever names.
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStringList &arguments);
 
 // The options explained, as --help prints them.

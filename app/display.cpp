@@ -29,3 +29,16 @@ QString missingDisplay(const QProcessEnvironment &environment)
         return {};
     return QStringLiteral("no graphical display (DISPLAY and WAYLAND_DISPLAY are not set)");
 }
+
+QString unreachableDisplay(const QProcessEnvironment &environment)
+{
+    QStringList named;
+    for (const QString &variable :
+         {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}) {
+        if (!environment.value(variable).isEmpty())
+            named.append(variable + u'=' + environment.value(variable));
+    }
+    if (named.isEmpty())
+        named.append(QStringLiteral("no display named"));
+    return QStringLiteral("cannot show a window on the graphical display (%1)").arg(named.join(QStringLiteral(", ")));
+}

@@ -8,3 +8,7 @@
 // WAYLAND_DISPLAY set means no display, unless QT_QPA_PLATFORM names a
 // platform that draws elsewhere (offscreen, vnc, the framebuffer, ...).
 QString missingDisplay(const QProcessEnvironment &environment);
+
+// Why no window could be shown although a display is named, in one line
+// that names it: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM as set.
+QString unreachableDisplay(const QProcessEnvironment &environment);

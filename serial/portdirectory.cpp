@@ -63,6 +63,11 @@ void PortDirectory::forget(int port)
     m_store->sync();
 }
 
+std::optional<SaveFailure> PortDirectory::saveFailure() const
+{
+    return saveFailureOf(*m_store);
+}
+
 QString PortDirectory::assignedDevice(int port) const
 {
     const QString fromCommandLine = m_commandLine.device(port);

@@ -3,6 +3,7 @@
 #include "portmap.h"
 #include "portresolution.h"
 #include "presentport.h"
+#include "savefailure.h"
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     bool choose(int port, const QString &device);
     // Back to detection, for this run and the next.
     void forget(int port);
+    // Why the choices could not be kept for the next run; they hold for this
+    // one all the same.
+    std::optional<SaveFailure> saveFailure() const;
 
 private:
     // The device the button is set to by command line or by choice, if any.

@@ -1,5 +1,7 @@
 #include "portresolution.h"
 
+#include "systemdevice.h"
+
 #include <algorithm>
 
 namespace {
@@ -60,7 +62,7 @@ bool isSameDevice(const QString &a, const QString &b, const QList<PresentPort> &
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    if (a == b)
+    if (a == b || realDevice(a) == realDevice(b))
         return true;
     const PresentPort *port = findPresentPort(present, a);
     return port && port->isNamedBy(b);

@@ -41,8 +41,9 @@ ResolvedDevice resolveDevice(const PortRequest &request);
 // The present port that the device text names, or null.
 const PresentPort *findPresentPort(const QList<PresentPort> &present, const QString &device);
 
-// Whether two device texts name the same device: the same text, or two names
-// of one present port.
+// Whether two device texts name the same device: the same text, the same
+// device behind them (a link and its device, a bare name and its path), or
+// two names of one present port.
 bool isSameDevice(const QString &a, const QString &b, const QList<PresentPort> &present);
 
 // Orders names with numbers the way people count: ttyUSB2 before ttyUSB10.

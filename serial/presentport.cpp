@@ -1,5 +1,7 @@
 #include "presentport.h"
 
+#include "systemdevice.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -38,7 +40,8 @@ bool PresentPort::isNamedBy(const QString &device) const
     if (device.isEmpty())
         return false;
     const auto same = [&device](const QString &own) { return device.compare(own, DeviceNameCase) == 0; };
-    return same(name) || same(location) || (!stablePath.isEmpty() && same(stablePath));
+    return same(name) || same(location) || (!stablePath.isEmpty() && same(stablePath))
+           || realDevice(device) == realDevice(location);
 }
 
 QString linkTo(const QString &device, const QString &linkFolder)

@@ -16,7 +16,8 @@ struct PresentPort {
 
     // The device to remember and open: the stable path where there is one.
     QString device() const { return stablePath.isEmpty() ? location : stablePath; }
-    // Whether the device text names this port, by any of its names.
+    // Whether the device text names this port, by any of its names or by a
+    // link to it.
     bool isNamedBy(const QString &device) const;
 };
 

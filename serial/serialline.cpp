@@ -1,5 +1,7 @@
 #include "serialline.h"
 
+#include "systemdevice.h"
+
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
@@ -14,14 +16,19 @@ SerialLine::SerialLine(QObject *parent)
 std::optional<PortFailure> SerialLine::open(const QString &device, const LineSettings &settings)
 {
     close();
-    m_port.setPortName(device);
+    if (std::optional<PortFailure> refused = checkDevice(device))
+        return refused;
+    // Opened by its real name, Qt's lock file is named after the device
+    // itself, as every other serial program names it.
+    const QString real = realDevice(device);
+    m_port.setPortName(real);
     m_port.setBaudRate(settings.baudRate);
     m_port.setParity(settings.parity);
     m_port.setDataBits(settings.dataBits);
     m_port.setStopBits(settings.stopBits);
     m_port.setFlowControl(settings.flowControl);
     if (!m_port.open(QIODevice::ReadWrite))
-        return PortFailure::from(device, m_port.error(), m_port.errorString());
+        return PortFailure::from(device, real, m_port.error(), m_port.errorString());
     m_device = device;
     raiseModemLines();
     return std::nullopt;

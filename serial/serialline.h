@@ -30,7 +30,8 @@ public:
     explicit SerialLine(QObject *parent = nullptr);
 
     // Why the line did not open; nothing once it is open. An open line is
-    // closed first.
+    // closed first. The device is opened and locked under its real name;
+    // device() is the name as given.
     std::optional<PortFailure> open(const QString &device, const LineSettings &settings);
     void close();
     bool isOpen() const { return m_port.isOpen(); }

@@ -1,9 +1,11 @@
 #include "mainwindow.h"
 
 #include "addressframe.h"
+#include "breakablepaths.h"
 #include "colours.h"
 #include "numberentry.h"
 #include "numberstepper.h"
+#include "pasteguard.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     connect(m_ui->com2Button, &QPushButton::clicked, this, [this] { togglePort(2); });
     connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
     connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
+    connect(new PasteGuard(m_ui->numberBox), &PasteGuard::refused, this, &MainWindow::refusePaste);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
     connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
@@ -90,6 +93,8 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     }
     connect(m_chooser, &PortChooser::changed, this, &MainWindow::showPortDevice);
     connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
+    connect(m_chooser, &PortChooser::notSaved, this,
+            [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceNotSaved, details); });
 
     m_ui->com1Button->setFocus();
 }
@@ -125,12 +130,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Which device a button opens is changed only while no port is open.
+// Which device a button opens is changed only while no port is open; the
+// open port's menu says so.
 void MainWindow::offerPortMenu(int port, const QPoint &pos)
 {
-    if (m_line->isOpen())
+    if (m_line->isOpen() && m_openPort != port)
         return;
-    m_chooser->offer(port, portButton(port)->mapToGlobal(pos));
+    m_chooser->offer(port, portButton(port)->mapToGlobal(pos), m_openPort == port ? m_line->device() : QString());
 }
 
 void MainWindow::refuseDevice(int port)
@@ -143,7 +149,7 @@ void MainWindow::showPortDevice(int port)
 {
     const QList<PresentPort> present = m_ports.presentPorts();
     const QString device = m_openPort == port ? m_line->device() : m_ports.resolve(port, present).device;
-    portButton(port)->setToolTip(portToolTip(port, device, present));
+    portButton(port)->setToolTip(breakablePaths(portToolTip(port, device, present)));
 }
 
 ColourButton *MainWindow::portButton(int port) const
@@ -211,6 +217,12 @@ void MainWindow::numberEdited()
         m_ui->numberBox->selectAll();
     }
     m_ui->resultLine->showText(Texts::notYetSent);
+}
+
+void MainWindow::refusePaste()
+{
+    warn(Texts::systemTitle, Texts::invalidNumber);
+    m_ui->numberBox->selectAll();
 }
 
 void MainWindow::confirm()
@@ -282,8 +294,8 @@ void MainWindow::warn(const QString &title, const QString &message, const QStrin
     if (m_warnings.arrive(*next) != WarningQueue::Arrival::ShowNow)
         return;
     for (; next; next = m_warnings.dismissed()) {
-        QMessageBox box(QMessageBox::Warning, next->title, next->message, QMessageBox::Ok, this);
-        box.setInformativeText(next->details);
+        QMessageBox box(QMessageBox::Warning, next->title, breakablePaths(next->message), QMessageBox::Ok, this);
+        box.setInformativeText(breakablePaths(next->details));
         box.exec();
     }
 }

@@ -43,6 +43,7 @@ protected:
 private:
     void togglePort(int port);
     void numberEdited();
+    void refusePaste();
     void confirm();
     void recount();
     void portLost();

@@ -6,8 +6,23 @@
 
 #include <QInputDialog>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
+
+// What the device dialog's field must show whole: an adapter's stable name,
+// about 60 characters.
+const QString typicalStablePath = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D4-if00-port0");
+
+// The field spans the dialog, less the dialog's margins and the field's own.
+int dialogWidthFor(const QInputDialog &dialog, const QString &text)
+{
+    const QStyle *style = dialog.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+                        + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog)
+                        + 4 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &dialog);
+    return dialog.fontMetrics().horizontalAdvance(text) + margins + dialog.fontMetrics().averageCharWidth() * 2;
+}
 
 // A device name is shown as it is, not read for keyboard mnemonics.
 QString literalActionText(QString text)
@@ -24,15 +39,20 @@ PortChooser::PortChooser(PortDirectory &ports, QWidget *window)
 {
 }
 
-void PortChooser::offer(int port, const QPoint &globalPos)
+void PortChooser::offer(int port, const QPoint &globalPos, const QString &openDevice)
 {
     if (m_menu && m_menu->isVisible())
         return;
     const QList<PresentPort> present = m_ports.presentPorts();
-    const QString current = m_ports.resolve(port, present).device;
+    const bool open = !openDevice.isEmpty();
+    const QString current = open ? openDevice : m_ports.resolve(port, present).device;
 
     auto *menu = new QMenu(m_window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (open) {
+        menu->addAction(Texts::closeToChangeDevice)->setEnabled(false);
+        menu->addSeparator();
+    }
     for (const PortMenuEntry &entry : portMenuEntries(present, current)) {
         QAction *action = menu->addAction(literalActionText(entry.label));
         action->setCheckable(true);
@@ -42,6 +62,11 @@ void PortChooser::offer(int port, const QPoint &globalPos)
     menu->addSeparator();
     connect(menu->addAction(Texts::otherDevice), &QAction::triggered, this, [this, port] { askForDevice(port); });
     connect(menu->addAction(Texts::defaultDevice), &QAction::triggered, this, [this, port] { forget(port); });
+    if (open) {
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions)
+            action->setEnabled(false);
+    }
     m_menu = menu;
     menu->popup(globalPos);
 }
@@ -53,6 +78,7 @@ void PortChooser::choose(int port, const QString &device)
         return;
     }
     Q_EMIT changed(port);
+    reportSaving();
 }
 
 void PortChooser::askForDevice(int port)
@@ -61,6 +87,8 @@ void PortChooser::askForDevice(int port)
     dialog.setWindowTitle(Texts::deviceDialogTitle.arg(port));
     dialog.setLabelText(Texts::deviceDialogLabel);
     dialog.setTextValue(m_ports.resolve(port).device);
+    // Its layout keeps the dialog's minimum at its own, so it is resized.
+    dialog.resize(dialogWidthFor(dialog, typicalStablePath), dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString device = dialog.textValue().trimmed();
@@ -72,4 +100,15 @@ void PortChooser::forget(int port)
 {
     m_ports.forget(port);
     Q_EMIT changed(port);
+    reportSaving();
+}
+
+void PortChooser::reportSaving()
+{
+    const std::optional<SaveFailure> failure = m_ports.saveFailure();
+    if (!failure)
+        return;
+    const QString reason = failure->reason.isEmpty() ? Texts::cannotWrite
+                                                     : Texts::withSystemWords.arg(Texts::cannotWrite, failure->reason);
+    Q_EMIT notSaved(failure->file + QStringLiteral(": ") + reason);
 }

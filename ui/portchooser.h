@@ -6,6 +6,7 @@
 class PortDirectory;
 class QMenu;
 class QPoint;
+class QString;
 class QWidget;
 
 // The menu of a port button that picks the device it opens: the ports
@@ -17,17 +18,23 @@ class PortChooser : public QObject
 public:
     PortChooser(PortDirectory &ports, QWidget *window);
 
-    void offer(int port, const QPoint &globalPos);
+    // On a port that is open on openDevice, the menu only shows the choice
+    // and says why it cannot be changed now.
+    void offer(int port, const QPoint &globalPos, const QString &openDevice = QString());
 
 Q_SIGNALS:
     void changed(int port);
     // The device is already the other button's.
     void refused(int port);
+    // The choice holds for this run but could not be written for the next:
+    // which file, and why.
+    void notSaved(const QString &details);
 
 private:
     void choose(int port, const QString &device);
     void askForDevice(int port);
     void forget(int port);
+    void reportSaving();
 
     PortDirectory &m_ports;
     QWidget *m_window;

@@ -39,6 +39,8 @@ QList<PortMenuEntry> portMenuEntries(const QList<PresentPort> &present, const QS
     std::sort(ports.begin(), ports.end(),
               [](const PresentPort &a, const PresentPort &b) { return naturalLess(a.location, b.location); });
     QList<PortMenuEntry> entries;
+    if (!current.isEmpty() && !findPresentPort(present, current))
+        entries.append({current, current, true});
     for (const PresentPort &port : ports)
         entries.append({presentPortLabel(port), port.device(), port.isNamedBy(current)});
     return entries;

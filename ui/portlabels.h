@@ -19,5 +19,6 @@ struct PortMenuEntry {
 };
 
 // One entry per present port, in a stable order; the one the button is set
-// to is checked.
+// to is checked. A device the button is set to that is not present (one
+// given on the command line, an adapter unplugged) comes first, checked.
 QList<PortMenuEntry> portMenuEntries(const QList<PresentPort> &present, const QString &current);

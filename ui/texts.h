@@ -61,11 +61,22 @@ inline const QString otherDevice = text(QT_TRANSLATE_NOOP("Texts", "其他设备
 inline const QString defaultDevice = text(QT_TRANSLATE_NOOP("Texts", "恢复默认"));
 inline const QString deviceDialogTitle = text(QT_TRANSLATE_NOOP("Texts", "COM%1 设备"));
 inline const QString deviceDialogLabel = text(QT_TRANSLATE_NOOP("Texts", "串口设备的路径或名称："));
+inline const QString choiceNotSaved = text(QT_TRANSLATE_NOOP("Texts", "设备的选择无法保存，只在本次运行中有效。"));
+inline const QString cannotWrite = text(QT_TRANSLATE_NOOP("Texts", "无法写入"));
+inline const QString closeToChangeDevice = text(QT_TRANSLATE_NOOP("Texts", "关闭串口后才能更换设备"));
 inline const QString deviceTaken = text(QT_TRANSLATE_NOOP("Texts", "此设备已用于COM%1，请为COM%2选择其他设备。"));
 
-// Why a port did not open
+// Why a port did not open: a sentence of its own, with the system's words
+// after it where the system gave some.
 inline const QString heldByOther = text(QT_TRANSLATE_NOOP("Texts", "已被其他程序占用"));
 inline const QString heldByProcess = text(QT_TRANSLATE_NOOP("Texts", "已被其他程序占用（进程号 %1）"));
+inline const QString heldByLockFile = text(QT_TRANSLATE_NOOP("Texts", "已被其他程序占用（锁文件 %1）"));
+inline const QString deviceAbsent = text(QT_TRANSLATE_NOOP("Texts", "设备不存在"));
+inline const QString notSerialDevice = text(QT_TRANSLATE_NOOP("Texts", "不是串口设备"));
+inline const QString deviceIsFolder = text(QT_TRANSLATE_NOOP("Texts", "这是文件夹，不是串口设备"));
+inline const QString noPermission = text(QT_TRANSLATE_NOOP("Texts", "没有使用此设备的权限"));
+inline const QString nameTooLong = text(QT_TRANSLATE_NOOP("Texts", "设备名称太长"));
+inline const QString withSystemWords = text(QT_TRANSLATE_NOOP("Texts", "%1（%2）"));
 inline const QString presentPorts = text(QT_TRANSLATE_NOOP("Texts", "可用的串口："));
 inline const QString noPresentPorts = text(QT_TRANSLATE_NOOP("Texts", "没有找到串口设备，请插入串口适配器。"));
 inline const QString howToChoose = text(QT_TRANSLATE_NOOP("Texts", "右键单击打开COM1或打开COM2可选择设备。"));

@@ -1,7 +1,11 @@
 #include "commandline.h"
 #include "display.h"
+#include "platformstart.h"
 
+#include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLineOptions::Request)
@@ -11,12 +15,22 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void parse_data();
     void parse();
     void display_data();
     void display();
     void exitStatus_data();
     void exitStatus();
+    void unreachableDisplayIsNamed_data();
+    void unreachableDisplayIsNamed();
+    void messagesHeldWhileStartingFollowOnceStarted();
+
+private:
+    // A device of the test's own and a link to it.
+    QTemporaryDir m_devices;
+    QString m_device = m_devices.filePath(QStringLiteral("ttyUSB0"));
+    QString m_link = m_devices.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
 };
 
 namespace {
@@ -32,6 +46,13 @@ QProcessEnvironment environmentOf(const QStringList &variables)
 }
 
 } // namespace
+
+void TestCommandLine::initTestCase()
+{
+    QFile device(m_device);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(m_device, m_link));
+}
 
 // An empty error means the line is accepted; otherwise the error must name
 // what was wrong.
@@ -75,6 +96,21 @@ void TestCommandLine::parse_data()
     QTest::newRow("stray after a device")
         << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("COM2")} << Request::Run
         << none << none << QStringLiteral("'COM2'");
+    QTest::newRow("one device for both ports")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("--com2"),
+                       QStringLiteral("/dev/ttyUSB0")}
+        << Request::Run << none << none << QStringLiteral("same device: '/dev/ttyUSB0'");
+#ifdef Q_OS_UNIX
+    QTest::newRow("one device, through a link")
+        << QStringList{QStringLiteral("--com1"), m_link, QStringLiteral("--com2"), m_device} << Request::Run << none
+        << none << QStringLiteral("--com1 and --com2 name the same device");
+#endif
+    QTest::newRow("one device, by its bare name and its path")
+        << QStringList{QStringLiteral("--com1=ttyS0"), QStringLiteral("--com2=/dev/ttyS0")} << Request::Run << none
+        << none << QStringLiteral("--com1 and --com2 name the same device");
+    QTest::newRow("one device, below /dev and by its path")
+        << QStringList{QStringLiteral("--com1=/dev/pts/0"), QStringLiteral("--com2=pts/0")} << Request::Run << none
+        << none << QStringLiteral("'pts/0'");
     QTest::newRow("value given to --version")
         << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
 }
@@ -157,6 +193,9 @@ void TestCommandLine::exitStatus_data()
         << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none << QStringLiteral("'bogus'");
     QTest::newRow("stray argument on X11")
         << QStringList{QStringLiteral("COM2")} << x11 << 2 << none << QStringLiteral("'COM2'");
+    QTest::newRow("one device for both ports offscreen")
+        << QStringList{QStringLiteral("--com1=ttyUSB0"), QStringLiteral("--com2=/dev/ttyUSB0")} << offscreen << 2
+        << none << QStringLiteral("--com1 and --com2 name the same device: '/dev/ttyUSB0'.");
     QTest::newRow("empty device offscreen") << QStringList{QStringLiteral("--com1="), QStringLiteral("--com2=x")}
                                             << offscreen << 2 << none << QStringLiteral("--com1 needs a device");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -166,6 +205,15 @@ void TestCommandLine::exitStatus_data()
                                                 << noDisplay << 1 << none << noDisplayError;
     QTest::newRow("X11 asked for without a display")
         << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << 1 << none << noDisplayError;
+    // No X server answers on display 4093 (nor does any Wayland compositor
+    // by that name): Qt would abort.
+    QTest::newRow("a display with no server")
+        << QStringList() << QStringList{QStringLiteral("DISPLAY=:4093")} << 1 << none
+        << QStringLiteral("cannot show a window on the graphical display (DISPLAY=:4093)");
+    QTest::newRow("Wayland named, not there")
+        << QStringList{QStringLiteral("--com1"), QStringLiteral("/dev/ttyUSB0")}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=speaker-address-test-4093")} << 1 << none
+        << QStringLiteral("(WAYLAND_DISPLAY=speaker-address-test-4093)");
 #endif
 }
 
@@ -207,6 +255,63 @@ void TestCommandLine::exitStatus()
     QVERIFY2(complaint.startsWith(QStringLiteral("speaker-address: ")) && complaint.count(u'\n') == 1
                  && complaint.endsWith(u'\n') && complaint.contains(error),
              qPrintable(complaint));
+}
+
+void TestCommandLine::unreachableDisplayIsNamed_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("line");
+
+    const QString prefix = QStringLiteral("cannot show a window on the graphical display ");
+    QTest::newRow("X11") << QStringList{QStringLiteral("DISPLAY=:99")} << prefix + QStringLiteral("(DISPLAY=:99)");
+    QTest::newRow("everything named")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DISPLAY=wayland-1"),
+                       QStringLiteral("DISPLAY=:0")}
+        << prefix + QStringLiteral("(DISPLAY=:0, WAYLAND_DISPLAY=wayland-1, QT_QPA_PLATFORM=wayland)");
+    QTest::newRow("DISPLAY empty, a platform named")
+        << QStringList{QStringLiteral("DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=eglfs")}
+        << prefix + QStringLiteral("(QT_QPA_PLATFORM=eglfs)");
+    QTest::newRow("nothing named") << QStringList() << prefix + QStringLiteral("(no display named)");
+}
+
+void TestCommandLine::unreachableDisplayIsNamed()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, line);
+
+    QCOMPARE(unreachableDisplay(environmentOf(environment)), line);
+}
+
+namespace {
+
+QStringList caught;
+
+void catchMessage(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    caught.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + text);
+}
+
+} // namespace
+
+// What Qt says while the platform starts waits, so that a failure is one
+// line alone; once started, it is said as it would have been.
+void TestCommandLine::messagesHeldWhileStartingFollowOnceStarted()
+{
+    caught.clear();
+    const QtMessageHandler testsOwn = qInstallMessageHandler(catchMessage);
+    const QLoggingCategory platform("qt.qpa.test");
+    {
+        PlatformStart start(QStringLiteral("unused"), 1);
+        qWarning("first");
+        qCInfo(platform) << "second";
+        QCOMPARE(caught, QStringList());
+        start.started();
+        QCOMPARE(caught, (QStringList{QStringLiteral("default: first"), QStringLiteral("qt.qpa.test: second")}));
+        qWarning("after");
+    }
+    qInstallMessageHandler(testsOwn);
+    QCOMPARE(caught.size(), qsizetype(3));
+    QCOMPARE(caught.last(), QStringLiteral("default: after"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,4 +1,4 @@
-#include "portfailure.h"
+#include "lockfile.h"
 #include "pseudoterminal.h"
 
 #include <QProcess>

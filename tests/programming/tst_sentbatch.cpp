@@ -17,6 +17,23 @@ private Q_SLOTS:
     void restore();
 };
 
+namespace {
+
+// The batch after these sends, with a recount marked as -1.
+SentBatch batchAfter(const QList<int> &sends)
+{
+    SentBatch batch;
+    for (const int sent : sends) {
+        if (sent < 0)
+            batch.clear();
+        else
+            batch.record(static_cast<quint8>(sent));
+    }
+    return batch;
+}
+
+} // namespace
+
 void TestSentBatch::listsNumbersEachAfterOneBlank()
 {
     SentBatch batch;
@@ -52,13 +69,7 @@ void TestSentBatch::duplicate()
     QFETCH(bool, duplicate);
     QFETCH(QString, text);
 
-    SentBatch batch;
-    for (const int sent : before) {
-        if (sent < 0)
-            batch.clear();
-        else
-            batch.record(static_cast<quint8>(sent));
-    }
+    SentBatch batch = batchAfter(before);
     QCOMPARE(batch.record(static_cast<quint8>(number)), duplicate);
     QCOMPARE(batch.text(), text);
 }
@@ -110,13 +121,7 @@ void TestSentBatch::copyAndRows()
     QFETCH(QString, copy);
     QFETCH(QString, rows);
 
-    SentBatch batch;
-    for (const int sent : sends) {
-        if (sent < 0)
-            batch.clear();
-        else
-            batch.record(static_cast<quint8>(sent));
-    }
+    const SentBatch batch = batchAfter(sends);
     QCOMPARE(batch.copyText(), copy);
     QCOMPARE(batch.rows(), rows);
 }

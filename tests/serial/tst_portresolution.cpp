@@ -1,5 +1,5 @@
+#include "lockfile.h"
 #include "portdirectory.h"
-#include "portfailure.h"
 #include "portresolution.h"
 
 #include <QFile>
@@ -24,6 +24,9 @@ private Q_SLOTS:
     void choosingTheOtherButtonsDeviceIsRefused();
     void forgettingGoesBackToDetection();
     void stableLinkIsFound();
+    void sameDeviceUnderOtherNames_data();
+    void sameDeviceUnderOtherNames();
+    void detectionSkipsTheOtherButtonsDeviceThroughALink();
     void lockFileNamesTheHolder_data();
     void lockFileNamesTheHolder();
 };
@@ -270,6 +273,75 @@ void TestPortResolution::stableLinkIsFound()
     QCOMPARE(linkTo(device, dir.filePath(QStringLiteral("by-id"))), link);
     QCOMPARE(linkTo(dir.filePath(QStringLiteral("ttyUSB2")), dir.filePath(QStringLiteral("by-id"))), QString());
     QCOMPARE(linkTo(device, dir.filePath(QStringLiteral("no-such-folder"))), QString());
+}
+
+// $DEV and $OTHER stand for two devices, $LINK for a link to $DEV and
+// $LINK2 for a link to that link, made afresh for each row.
+void TestPortResolution::sameDeviceUnderOtherNames_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("a link and its device") << QStringLiteral("$LINK") << QStringLiteral("$DEV") << true;
+    QTest::newRow("a link to a link") << QStringLiteral("$DEV") << QStringLiteral("$LINK2") << true;
+    QTest::newRow("a bare name and its path") << QStringLiteral("ttyS0") << QStringLiteral("/dev/ttyS0") << true;
+    QTest::newRow("a name below /dev and its path") << QStringLiteral("pts/0") << QStringLiteral("/dev/pts/0") << true;
+    QTest::newRow("a path with a detour")
+        << QStringLiteral("/dev/../dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0") << true;
+    QTest::newRow("two devices") << QStringLiteral("$DEV") << QStringLiteral("$OTHER") << false;
+    QTest::newRow("a link to another device") << QStringLiteral("$LINK") << QStringLiteral("$OTHER") << false;
+    QTest::newRow("nothing set") << QString() << QString() << false;
+}
+
+void TestPortResolution::sameDeviceUnderOtherNames()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+#ifndef Q_OS_UNIX
+    QSKIP("links and paths are a UNIX matter");
+#endif
+
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
+    const QString other = dir.filePath(QStringLiteral("ttyUSB1"));
+    for (const QString &path : {device, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(device, dir.filePath(QStringLiteral("link"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("link")), dir.filePath(QStringLiteral("link2"))));
+    const auto named = [&](QString name) {
+        return name.replace(QStringLiteral("$DEV"), device)
+            .replace(QStringLiteral("$OTHER"), other)
+            .replace(QStringLiteral("$LINK2"), dir.filePath(QStringLiteral("link2")))
+            .replace(QStringLiteral("$LINK"), dir.filePath(QStringLiteral("link")));
+    };
+
+    QCOMPARE(isSameDevice(named(a), named(b), {}), same);
+    QCOMPARE(isSameDevice(named(b), named(a), {}), same);
+}
+
+// A link of the installer's own, not one the system lists for the port.
+void TestPortResolution::detectionSkipsTheOtherButtonsDeviceThroughALink()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links are a UNIX matter");
+#endif
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("ttyUSB0"));
+    const QString second = dir.filePath(QStringLiteral("ttyUSB1"));
+    for (const QString &path : {first, second}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString link = dir.filePath(QStringLiteral("bus"));
+    QVERIFY(QFile::link(first, link));
+
+    const ResolvedDevice com2 =
+        resolveDevice(PortRequest{2, QString(), QString(), link, ttyS1, {present(first), present(second)}});
+    QCOMPARE(com2, (ResolvedDevice{second, DeviceSource::Adapter}));
 }
 
 void TestPortResolution::lockFileNamesTheHolder_data()

@@ -1,13 +1,21 @@
 #include "addressframe.h"
+#include "foreignlock.h"
+#include "lockfile.h"
 #include "portfailuredetails.h"
 #include "pseudoterminal.h"
 #include "serialline.h"
 #include "unavailabledevice.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -26,10 +34,16 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(LineSettings)
+Q_DECLARE_METATYPE(PortFailure::Kind)
+
+enum class Holder { Running, Gone, ThisProgram };
+Q_DECLARE_METATYPE(LockForm)
+Q_DECLARE_METATYPE(Holder)
 
 namespace {
 
@@ -129,6 +143,11 @@ private Q_SLOTS:
     void unavailablePortStaysClosed_data();
     void unavailablePortStaysClosed();
     void deniedDeviceAsksToJoinDialout();
+    void foreignLocks_data();
+    void foreignLocks();
+    void lockIsNamedAfterTheRealDevice();
+    void reasonsFoundBeforeTheOpen_data();
+    void reasonsFoundBeforeTheOpen();
     void floodDoesNotGrowMemory();
     void floodDoesNotBlockTheNextWrite();
     void stalledLineNeverSendsTheFailedFrame();
@@ -210,7 +229,7 @@ void TestSerialLine::unavailablePortStaysClosed()
     QCOMPARE(failure.device, device);
     QVERIFY(!failure.reason.isEmpty());
     if (kind == UnavailableDevice::Absent) {
-        QCOMPARE(failure.kind, PortFailure::Kind::Other);
+        QCOMPARE(failure.kind, PortFailure::Kind::Absent);
         QCOMPARE(failure.holderPid, 0);
     } else {
         QCOMPARE(failure.kind, PortFailure::Kind::Busy);
@@ -242,6 +261,143 @@ void TestSerialLine::deniedDeviceAsksToJoinDialout()
     QVERIFY2(report[1].startsWith(pty.slavePath() + QStringLiteral(": ")), qPrintable(report[1]));
     QCOMPARE(report[2],
              QStringLiteral("请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
+}
+
+// Each row holds the pseudo-terminal with a lock file in Qt's own folder,
+// as another program would; the program either stays off the line and
+// leaves that file as it was, or takes the line, and the lock with it.
+void TestSerialLine::foreignLocks_data()
+{
+    QTest::addColumn<LockForm>("form");
+    QTest::addColumn<Holder>("holder");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Qt's form, a running program") << LockForm::Qt << Holder::Running << false;
+    QTest::newRow("classic ten digits, a running program") << LockForm::Classic << Holder::Running << false;
+    QTest::newRow("classic with the program's name, running") << LockForm::ClassicWithName << Holder::Running << false;
+    QTest::newRow("binary id, a running program") << LockForm::Binary << Holder::Running << false;
+    QTest::newRow("classic, a program that is gone: stale") << LockForm::Classic << Holder::Gone << true;
+    QTest::newRow("classic, this program's own id") << LockForm::Classic << Holder::ThisProgram << true;
+    QTest::newRow("garbage") << LockForm::Garbage << Holder::Running << false;
+    QTest::newRow("empty, perhaps being written") << LockForm::Empty << Holder::Running << false;
+}
+
+void TestSerialLine::foreignLocks()
+{
+    QFETCH(LockForm, form);
+    QFETCH(Holder, holder);
+    QFETCH(bool, opens);
+
+    QVERIFY2(!qtLockFolder().isEmpty(), "a lock folder this test may write to");
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {holder == Holder::Gone ? QStringLiteral("0") : QStringLiteral("30")});
+    QVERIFY(other.waitForStarted());
+    const qint64 otherPid = other.processId();
+    if (holder == Holder::Gone)
+        QVERIFY(other.waitForFinished());
+    const qint64 pid = holder == Holder::ThisProgram ? QCoreApplication::applicationPid() : otherPid;
+
+    Pty pty;
+    const ForeignLock lock(pty.slavePath(), lockContent(form, pid));
+    QCOMPARE(contentOf(lock.file()), lock.content());
+    const QDateTime written = QFileInfo(lock.file()).lastModified();
+
+    SerialLine line;
+    const std::optional<PortFailure> failure = line.open(pty.slavePath(), SpeakerBus);
+    other.kill();
+    other.waitForFinished();
+
+    if (!opens) {
+        QVERIFY(failure);
+        QVERIFY(!line.isOpen());
+        QCOMPARE(failure->kind, PortFailure::Kind::Busy);
+        const bool named = form != LockForm::Garbage && form != LockForm::Empty;
+        QCOMPARE(failure->holderPid, named ? pid : 0);
+        QCOMPARE(failure->lockFile, named ? QString() : lock.file());
+        QCOMPARE(contentOf(lock.file()), lock.content());
+        QCOMPARE(QFileInfo(lock.file()).lastModified(), written);
+        return;
+    }
+    QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");
+    QCOMPARE(line.write(buildAddressFrame(12)), SerialLine::WriteResult::Sent);
+    QCOMPARE(pty.read(4), buildAddressFrame(12));
+    // Qt's lock took the stale one's place; it begins with this program's id.
+    QVERIFY(contentOf(lock.file()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    line.close();
+    QVERIFY(!QFileInfo::exists(lock.file()));
+}
+
+// Through a link, as /dev/serial/by-id/ leads to /dev/ttyUSB0: the lock is
+// the one every other serial program looks for, and none is named after the
+// link; the line still goes by the name it was given.
+void TestSerialLine::lockIsNamedAfterTheRealDevice()
+{
+    const QString folder = qtLockFolder();
+    QVERIFY(!folder.isEmpty());
+    Pty pty;
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
+    QVERIFY(QFile::link(pty.slavePath(), link));
+
+    SerialLine line;
+    QVERIFY(!line.open(link, SpeakerBus));
+    QCOMPARE(line.device(), link);
+    const QString lock = QDir(folder).filePath(lockFileName(pty.slavePath()));
+    QVERIFY(contentOf(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(lockFileName(link))));
+    line.close();
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+// Found out before Qt is asked, which would call several of them a
+// permission error: the failure's kind, and the system's words for it.
+void TestSerialLine::reasonsFoundBeforeTheOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PortFailure::Kind>("kind");
+    QTest::addColumn<int>("error");
+
+    const QString longName(300, u'a');
+    QTest::newRow("absent") << QStringLiteral("ttyUSB9") << PortFailure::Kind::Absent << ENOENT;
+    QTest::newRow("absent, a path of more than 250 characters")
+        << QStringLiteral("aaaaaaaa/").repeated(30) + QStringLiteral("ttyUSB9") << PortFailure::Kind::Absent << ENOENT;
+    QTest::newRow("a name longer than the system takes") << longName << PortFailure::Kind::NameTooLong << ENAMETOOLONG;
+    QTest::newRow("a folder") << QStringLiteral("folder") << PortFailure::Kind::Directory << EISDIR;
+    QTest::newRow("a plain file") << QStringLiteral("file") << PortFailure::Kind::NotSerial << ENOTTY;
+    QTest::newRow("a device that is no serial line")
+        << QStringLiteral("/dev/null") << PortFailure::Kind::NotSerial << ENOTTY;
+    QTest::newRow("a device whose lock file could not be named")
+        << QStringLiteral("device") << PortFailure::Kind::NameTooLong << ENAMETOOLONG;
+}
+
+void TestSerialLine::reasonsFoundBeforeTheOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(PortFailure::Kind, kind);
+    QFETCH(int, error);
+
+    // Names without a slash are made in a folder of the test's own, whose
+    // long name makes a device's lock name too long.
+    QTemporaryDir dir(QDir::temp().filePath(QString(240, u'd') + QStringLiteral("-XXXXXX")));
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    if (name == u"device") {
+        if (geteuid() != 0)
+            QSKIP("making a device takes root");
+        QCOMPARE(mknod(QFile::encodeName(dir.filePath(name)).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const QString device = name.startsWith(u'/') ? name : dir.filePath(name);
+
+    SerialLine line;
+    const std::optional<PortFailure> failure = line.open(device, SpeakerBus);
+    QVERIFY(failure);
+    QVERIFY(!line.isOpen());
+    QCOMPARE(failure->device, device);
+    QCOMPARE(failure->kind, kind);
+    QCOMPARE(failure->reason, qt_error_string(error));
 }
 
 void TestSerialLine::floodDoesNotGrowMemory()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 InputDialogAnswerer::InputDialogAnswerer(const QString &answer)
@@ -20,7 +21,10 @@ bool InputDialogAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
     auto *dialog = qobject_cast<QInputDialog *>(watched);
     if (dialog && event->type() == QEvent::Show) {
-        dialogs.append({dialog->windowTitle(), dialog->labelText(), dialog->textValue()});
+        const QLineEdit *field = dialog->findChild<QLineEdit *>();
+
+        dialogs.append({dialog->windowTitle(), dialog->labelText(), dialog->textValue(), field ? field->width() : 0,
+                        field ? field->font() : QFont()});
         // Answered from the dialog's own event loop, once it runs.
         QTimer::singleShot(0, dialog, [dialog, answer = m_answer] {
             if (answer.isNull()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,8 @@ public:
         QString title;
         QString label;
         QString text; // as the dialog offered it
+        int fieldWidth = 0;
+        QFont fieldFont;
     };
     QList<Dialog> dialogs;
 

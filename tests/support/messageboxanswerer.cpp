@@ -6,6 +6,16 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// Without the zero-width spaces that let a line break inside a path.
+QString asRead(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+} // namespace
+
 MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown)
     : m_onShown(std::move(onShown))
 {
@@ -24,8 +34,8 @@ bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
         QStringList buttonTexts;
         for (const QAbstractButton *button : box->buttons())
             buttonTexts.append(button->text());
-        boxes.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons(),
-                      buttonTexts});
+        boxes.append({box->windowTitle(), asRead(box->text()), asRead(box->informativeText()), box->icon(),
+                      box->standardButtons(), buttonTexts});
         if (m_onShown)
             m_onShown(box);
         // Answered from the box's own event loop, once it runs.

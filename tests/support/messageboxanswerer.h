@@ -7,7 +7,8 @@
 #include <functional>
 
 // While it lives, every message box that opens is recorded and answered with
-// OK, so that a handler waiting on a modal box runs on in a test.
+// OK, so that a handler waiting on a modal box runs on in a test. Its texts
+// are recorded as they read, without the invisible chances to break a line.
 class MessageBoxAnswerer : public QObject
 {
     Q_OBJECT

@@ -39,6 +39,7 @@ void TestPortFailureDetails::details_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<PortFailure::Kind>("kind");
     QTest::addColumn<qint64>("holderPid");
+    QTest::addColumn<QString>("lockFile");
     QTest::addColumn<QList<PresentPort>>("present");
     QTest::addColumn<QStringList>("lines");
 
@@ -51,18 +52,18 @@ void TestPortFailureDetails::details_data()
                                    QStringLiteral("Silicon Labs"), QString());
 
     QTest::newRow("absent, nothing plugged in")
-        << QStringLiteral("/dev/ttyS0") << QStringLiteral("No such file or directory") << PortFailure::Kind::Other
-        << qint64(0) << QList<PresentPort>{}
-        << QStringList{QStringLiteral("/dev/ttyS0: No such file or directory"), noPorts, howToChoose};
+        << QStringLiteral("/dev/ttyS0") << QStringLiteral("No such file or directory") << PortFailure::Kind::Absent
+        << qint64(0) << QString() << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyS0: 设备不存在（No such file or directory）"), noPorts, howToChoose};
     QTest::newRow("absent, an adapter elsewhere")
-        << QStringLiteral("/dev/ttyS1") << QStringLiteral("No such file or directory") << PortFailure::Kind::Other
-        << qint64(0) << QList<PresentPort>{ftdi}
-        << QStringList{QStringLiteral("/dev/ttyS1: No such file or directory"), portsHeading,
+        << QStringLiteral("/dev/ttyS1") << QStringLiteral("No such file or directory") << PortFailure::Kind::Absent
+        << qint64(0) << QString() << QList<PresentPort>{ftdi}
+        << QStringList{QStringLiteral("/dev/ttyS1: 设备不存在（No such file or directory）"), portsHeading,
                        QStringLiteral("/dev/ttyUSB0（FT232R USB UART，FTDI，序列号 A1B2C3）"), howToChoose};
     QTest::newRow("not in the dialout group, ports in counting order")
         << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission denied") << PortFailure::Kind::AccessDenied
-        << qint64(0) << QList<PresentPort>{tenth, ftdi, onboard}
-        << QStringList{QStringLiteral("/dev/ttyUSB0: Permission denied"),
+        << qint64(0) << QString() << QList<PresentPort>{tenth, ftdi, onboard}
+        << QStringList{QStringLiteral("/dev/ttyUSB0: 没有使用此设备的权限（Permission denied）"),
                        join,
                        portsHeading,
                        QStringLiteral("/dev/ttyS0"),
@@ -71,11 +72,42 @@ void TestPortFailureDetails::details_data()
                        howToChoose};
     QTest::newRow("held, the lock file names the program")
         << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Permission error while locking the device")
-        << PortFailure::Kind::Busy << qint64(4321) << QList<PresentPort>{}
+        << PortFailure::Kind::Busy << qint64(4321) << QString() << QList<PresentPort>{}
         << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用（进程号 4321）"), noPorts, howToChoose};
-    QTest::newRow("held, no lock file") << QStringLiteral("COM2") << QStringLiteral("Access is denied.")
-                                        << PortFailure::Kind::Busy << qint64(0) << QList<PresentPort>{}
-                                        << QStringList{QStringLiteral("COM2: 已被其他程序占用"), noPorts, howToChoose};
+    QTest::newRow("held, found before the system was asked")
+        << QStringLiteral("/dev/ttyUSB0") << QString() << PortFailure::Kind::Busy << qint64(0) << QString()
+        << QList<PresentPort>{} << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用"), noPorts, howToChoose};
+    QTest::newRow("held by a lock file that names no program")
+        << QStringLiteral("/dev/ttyUSB0") << QString() << PortFailure::Kind::Busy << qint64(0)
+        << QStringLiteral("/run/lock/LCK..ttyUSB0") << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用（锁文件 /run/lock/LCK..ttyUSB0）"), noPorts,
+                       howToChoose};
+    QTest::newRow("held, Windows' words")
+        << QStringLiteral("COM2") << QStringLiteral("Access is denied.") << PortFailure::Kind::Busy << qint64(0)
+        << QString() << QList<PresentPort>{}
+        << QStringList{QStringLiteral("COM2: 已被其他程序占用（Access is denied.）"), noPorts, howToChoose};
+    QTest::newRow("held, the system's exclusive open")
+        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("Device or resource busy") << PortFailure::Kind::Busy
+        << qint64(0) << QString() << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyUSB0: 已被其他程序占用（Device or resource busy）"), noPorts,
+                       howToChoose};
+    QTest::newRow("not a serial device")
+        << QStringLiteral("/dev/null") << QStringLiteral("Inappropriate ioctl for device")
+        << PortFailure::Kind::NotSerial << qint64(0) << QString() << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/null: 不是串口设备（Inappropriate ioctl for device）"), noPorts,
+                       howToChoose};
+    QTest::newRow("a folder") << QStringLiteral("/dev") << QStringLiteral("Is a directory")
+                              << PortFailure::Kind::Directory << qint64(0) << QString() << QList<PresentPort>{}
+                              << QStringList{QStringLiteral("/dev: 这是文件夹，不是串口设备（Is a directory）"),
+                                             noPorts, howToChoose};
+    QTest::newRow("name too long") << QStringLiteral("/dev/x") << QStringLiteral("File name too long")
+                                   << PortFailure::Kind::NameTooLong << qint64(0) << QString() << QList<PresentPort>{}
+                                   << QStringList{QStringLiteral("/dev/x: 设备名称太长（File name too long）"), noPorts,
+                                                  howToChoose};
+    QTest::newRow("anything else, in the system's words alone")
+        << QStringLiteral("/dev/ttyS2") << QStringLiteral("Input/output error") << PortFailure::Kind::Other << qint64(0)
+        << QString() << QList<PresentPort>{}
+        << QStringList{QStringLiteral("/dev/ttyS2: Input/output error"), noPorts, howToChoose};
 }
 
 void TestPortFailureDetails::details()
@@ -84,10 +116,11 @@ void TestPortFailureDetails::details()
     QFETCH(QString, reason);
     QFETCH(PortFailure::Kind, kind);
     QFETCH(qint64, holderPid);
+    QFETCH(QString, lockFile);
     QFETCH(QList<PresentPort>, present);
     QFETCH(QStringList, lines);
 
-    QCOMPARE(portFailureDetails(PortFailure{device, reason, kind, holderPid}, present).split(u'\n'), lines);
+    QCOMPARE(portFailureDetails(PortFailure{device, reason, kind, holderPid, lockFile}, present).split(u'\n'), lines);
 }
 
 QTEST_GUILESS_MAIN(TestPortFailureDetails)

@@ -4,9 +4,15 @@
 #include "window.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <unistd.h>
 
 // The menu on a port button that chooses the device it opens, through the
 // real window, with the present ports injected and pseudo-terminals as the
@@ -18,18 +24,28 @@ class TestPortMenu : public QObject
 private Q_SLOTS:
     void opensOnRightClickAndKeys_data();
     void opensOnRightClickAndKeys();
-    void notOfferedWhileAPortIsOpen();
+    void openPortsMenuOnlyExplains_data();
+    void openPortsMenuOnlyExplains();
+    void deviceInUseThatIsNotPresentComesFirst_data();
+    void deviceInUseThatIsNotPresentComesFirst();
     void choiceIsUsedAndKeptForTheNextRun();
     void otherDeviceByPath();
     void otherButtonsDeviceIsRefused();
+    void otherButtonsDeviceUnderAnotherNameIsRefused_data();
+    void otherButtonsDeviceUnderAnotherNameIsRefused();
     void defaultForgetsTheChoice();
+    void choiceThatCannotBeSavedHoldsForThisRun_data();
+    void choiceThatCannotBeSavedHoldsForThisRun();
+    void settingsFileThatCannotBeReadIsWrittenOver();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
+    void longNamesFitTheScreen();
 };
 
 namespace {
 
 enum class Opening { RightClick, MenuKey, ShiftF10 };
+enum class OtherName { MenuEntryThroughALink, DialogLink, DialogNameBelowDev };
 
 // The menu on screen, if it is the window's.
 QMenu *portMenu(const Window &window)
@@ -87,7 +103,8 @@ QString toolTipOf(const Window &window, int port)
     ColourButton *button = window.portButton(port);
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(button, &hover);
-    return button->toolTip();
+    // As it reads, without the invisible chances to break a line.
+    return button->toolTip().remove(QChar(0x200B));
 }
 
 QString remembered(const QString &settingsFile, int port)
@@ -143,15 +160,68 @@ void TestPortMenu::opensOnRightClickAndKeys()
     menu->close();
 }
 
-void TestPortMenu::notOfferedWhileAPortIsOpen()
+void TestPortMenu::openPortsMenuOnlyExplains_data()
 {
+    QTest::addColumn<Opening>("how");
+    QTest::newRow("right click") << Opening::RightClick;
+    QTest::newRow("Shift+F10") << Opening::ShiftF10;
+}
+
+// The device in use, a pseudo-terminal the system does not list, is shown
+// ticked at the top; nothing can be chosen while the port is open.
+void TestPortMenu::openPortsMenuOnlyExplains()
+{
+    QFETCH(Opening, how);
+
     Window window;
-    window.ports.present = {adapterOn(window.com1.slavePath())};
+    window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
     window.clickPort(1);
     QVERIFY(window.portOpen());
 
-    QVERIFY(!openMenu(window, 1));
-    QVERIFY(!openMenu(window, 1, Opening::ShiftF10));
+    QMenu *menu = openMenu(window, 1, how);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu),
+             (QStringList{QStringLiteral("关闭串口后才能更换设备"), QStringLiteral("--"),
+                          window.com1.slavePath() + QStringLiteral("*"), QStringLiteral("/dev/ttyUSB0（USB Serial）"),
+                          QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")}));
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(std::none_of(actions.cbegin(), actions.cend(),
+                         [](const QAction *action) { return !action->isSeparator() && action->isEnabled(); }));
+    menu->close();
+    QVERIFY(window.portOpen());
+    QVERIFY2(!openMenu(window, 2), "the other button is disabled");
+}
+
+void TestPortMenu::deviceInUseThatIsNotPresentComesFirst_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("a pseudo-terminal the system does not list") << false;
+    QTest::newRow("a link to a listed port is that port") << true;
+}
+
+void TestPortMenu::deviceInUseThatIsNotPresentComesFirst()
+{
+    QFETCH(bool, throughALink);
+
+    const Pty line;
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("loudspeaker"));
+    QVERIFY(QFile::link(line.slavePath(), link));
+    Window window(PortMap{QString(), throughALink ? link : line.slavePath()});
+    const QString ttyUSB0 = QStringLiteral("/dev/ttyUSB0（USB Serial）");
+    window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
+    if (throughALink)
+        window.ports.present.append(adapterOn(line.slavePath()));
+
+    QMenu *menu = openMenu(window, 2);
+    QVERIFY(menu);
+    const QStringList listed = throughALink ? QStringList{line.slavePath() + QStringLiteral("（USB Serial）*"), ttyUSB0}
+                                            : QStringList{line.slavePath() + QStringLiteral("*"), ttyUSB0};
+    const QStringList rest{QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")};
+    QCOMPARE(entries(menu), listed + rest);
+    pick(menu, line.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), line.slavePath());
+    sendTwelve(window, 2, line);
 }
 
 void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
@@ -210,6 +280,44 @@ void TestPortMenu::otherButtonsDeviceIsRefused()
     QVERIFY(!toolTipOf(window, 2).contains(window.com2.slavePath()));
 }
 
+void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused_data()
+{
+    QTest::addColumn<OtherName>("name");
+    QTest::newRow("a present port listed through a link") << OtherName::MenuEntryThroughALink;
+    QTest::newRow("a link typed in the dialog") << OtherName::DialogLink;
+    QTest::newRow("a name below /dev typed in the dialog") << OtherName::DialogNameBelowDev;
+}
+
+void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused()
+{
+    QFETCH(OtherName, name);
+
+    Window window{PortMap{}};
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
+    QVERIFY(QFile::link(window.com1.slavePath(), link));
+    window.ports.present = {adapterOn(window.com1.slavePath())};
+    pick(openMenu(window, 1), window.com1.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), 1), window.com1.slavePath());
+    const QString com2Before = toolTipOf(window, 2);
+
+    MessageBoxAnswerer boxes;
+    if (name == OtherName::MenuEntryThroughALink) {
+        window.ports.present.append(adapterOn(link));
+        pick(openMenu(window, 2), link);
+    } else {
+        const QString typed =
+            name == OtherName::DialogLink ? link : window.com1.slavePath().mid(int(QStringLiteral("/dev/").size()));
+        const InputDialogAnswerer answerer(typed);
+        pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    }
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
+    QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
+    QCOMPARE(toolTipOf(window, 2), com2Before);
+}
+
 void TestPortMenu::defaultForgetsTheChoice()
 {
     Window window{PortMap{}};
@@ -221,6 +329,80 @@ void TestPortMenu::defaultForgetsTheChoice()
     pick(openMenu(window, 1), QStringLiteral("恢复默认"));
     QCOMPARE(remembered(window.ports.settingsFile(), 1), QString());
     sendTwelve(window, 1, window.com1);
+}
+
+// Each row names the settings file inside a folder of the test's own, made
+// so that it cannot be written, even by root where the row says so.
+void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun_data()
+{
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("evenForRoot");
+
+    QTest::newRow("its folder is a file")
+        << QStringLiteral("plain-file/settings.ini") << QStringLiteral("无法写入（Not a directory）") << true;
+    QTest::newRow("the file is a folder")
+        << QStringLiteral("folder") << QStringLiteral("无法写入（Filename refers to a directory）") << true;
+    QTest::newRow("a folder without write permission")
+        << QStringLiteral("read-only/settings.ini") << QStringLiteral("无法写入（") << false;
+}
+
+void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
+{
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, reason);
+    QFETCH(bool, evenForRoot);
+    if (!evenForRoot && geteuid() == 0)
+        QSKIP("root may write anywhere");
+
+    QTemporaryDir dir;
+    QFile plainFile(dir.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("read-only")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("read-only")), QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = dir.filePath(settingsFile);
+
+    TestPorts ports(file);
+    Pty line;
+    Window window(ports.directory());
+    MessageBoxAnswerer boxes;
+    const InputDialogAnswerer answerer(line.slavePath());
+    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("设备的选择无法保存，只在本次运行中有效。"));
+    QVERIFY2(boxes.boxes[0].informativeText.startsWith(file + QStringLiteral(": ") + reason),
+             qPrintable(boxes.boxes[0].informativeText));
+    sendTwelve(window, 1, line);
+    window.clickPort(1);
+
+    pick(openMenu(window, 1), QStringLiteral("恢复默认"));
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes[1].text, boxes.boxes[0].text);
+}
+
+// QSettings reports a format error that it met reading, but writes the
+// choice all the same: nothing to warn about.
+void TestPortMenu::settingsFileThatCannotBeReadIsWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    QFile broken(file);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("[broken\n");
+    broken.close();
+
+    TestPorts ports(file);
+    Pty line;
+    Window window(ports.directory());
+    MessageBoxAnswerer boxes;
+    const InputDialogAnswerer answerer(line.slavePath());
+    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+
+    QCOMPARE(boxes.boxes.size(), 0);
+    QCOMPARE(remembered(file, 1), line.slavePath());
 }
 
 void TestPortMenu::toolTipNamesTheDeviceBehind()
@@ -256,6 +438,32 @@ void TestPortMenu::adapterPluggedInAfterStartIsFound()
 
     window.ports.present = {adapterOn(window.com1.slavePath())};
     sendTwelve(window, 1, window.com1);
+}
+
+// A stable name and a long path given on the command line: the device
+// dialog shows the one whole, the tooltip wraps the other.
+void TestPortMenu::longNamesFitTheScreen()
+{
+    const QString longPath = QStringLiteral("/dev/serial/by-id/") + QString(300, u'x');
+    Window window(PortMap{longPath, QString()});
+    ColourButton *button = window.portButton(1);
+    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：") + longPath);
+    QToolTip::showText(button->mapToGlobal(QPoint(4, 4)), button->toolTip(), button);
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(shown.cbegin(), shown.cend(),
+                                  [](const QWidget *w) { return w->windowType() == Qt::ToolTip && w->isVisible(); });
+    QVERIFY(tip != shown.cend());
+    const int screenWidth = button->screen()->availableGeometry().width();
+    QVERIFY2((*tip)->minimumSizeHint().width() < screenWidth, "the tooltip's longest unbroken piece fits");
+    QToolTip::hideText();
+
+    const QString stablePath = QStringLiteral("/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0");
+    const InputDialogAnswerer answerer(stablePath);
+    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    QCOMPARE(answerer.dialogs.size(), 1);
+    const InputDialogAnswerer::Dialog &dialog = answerer.dialogs[0];
+    QVERIFY2(dialog.fieldWidth > QFontMetrics(dialog.fieldFont).horizontalAdvance(stablePath),
+             qPrintable(QString::number(dialog.fieldWidth)));
 }
 
 QTEST_MAIN(TestPortMenu)

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void unavailablePortWarns_data();
     void unavailablePortWarns();
     void reopeningSelectsTheLastNumber();
+    void longPathWrapsInTheBox();
 };
 
 namespace {
@@ -76,7 +77,7 @@ void TestPortSelection::unavailablePortWarns_data()
 {
     QTest::addColumn<UnavailableDevice::Kind>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("absent") << UnavailableDevice::Absent << QStringLiteral("No such file or directory");
+    QTest::newRow("absent") << UnavailableDevice::Absent << QStringLiteral("设备不存在（No such file or directory）");
     // The test itself holds the line, so its lock file names this process.
     QTest::newRow("busy") << UnavailableDevice::Busy
                           << QStringLiteral("已被其他程序占用（进程号 %1）").arg(QCoreApplication::applicationPid());
@@ -127,6 +128,30 @@ void TestPortSelection::reopeningSelectsTheLastNumber()
     window.confirm();
     QCOMPARE(window.numberBox()->text(), QStringLiteral("7"));
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F87AA52"));
+}
+
+// A path with no blank to wrap at, longer than the screen is wide. The box
+// never grows past the screen, so it is the line that must break to fit.
+void TestPortSelection::longPathWrapsInTheBox()
+{
+    const QString device = QStringLiteral("/dev/serial/by-id/") + QString(230, u'x');
+    Window window(PortMap{device, QString()});
+    int boxWidth = 0;
+    int longestUnbroken = 0;
+    MessageBoxAnswerer answerer([&](QMessageBox *box) {
+        boxWidth = box->width();
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (QString(label->text()).remove(QChar(0x200B)).startsWith(device))
+                longestUnbroken = label->minimumSizeHint().width();
+        }
+    });
+    window.clickPort(1);
+
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(answerer.boxes[0].informativeText.startsWith(device + QStringLiteral(": 设备不存在")));
+    QVERIFY2(longestUnbroken > 0 && longestUnbroken < boxWidth,
+             qPrintable(QStringLiteral("%1 in a box of %2").arg(longestUnbroken).arg(boxWidth)));
 }
 
 QTEST_MAIN(TestPortSelection)
