@@ -3,6 +3,7 @@
 #include "addressframe.h"
 #include "breakablepaths.h"
 #include "colours.h"
+#include "menukey.h"
 #include "numberentry.h"
 #include "numberstepper.h"
 #include "pasteguard.h"
@@ -15,7 +16,6 @@
 #include "ui_mainwindow.h"
 #include "windowpalette.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -76,18 +76,22 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     // line's own error handling.
     connect(m_line, &SerialLine::lost, this, &MainWindow::portLost, Qt::QueuedConnection);
 
-    // The device behind each port button: a right click, the menu key or
-    // Shift+F10 chooses it, the tooltip names it.
+    connectPortMenus();
+
+    m_ui->com1Button->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+// The device behind each port button: a right click, the menu key or
+// Shift+F10 chooses it, the tooltip names it.
+void MainWindow::connectPortMenus()
+{
     for (const int port : {1, 2}) {
         ColourButton *button = portButton(port);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         button->installEventFilter(this);
-        auto *menuKey = new QAction(button);
-        menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
-        menuKey->setShortcutContext(Qt::WidgetShortcut);
-        connect(menuKey, &QAction::triggered, button,
-                [button] { Q_EMIT button->customContextMenuRequested(button->rect().center()); });
-        button->addAction(menuKey);
+        openMenuOnShiftF10(button);
         connect(button, &QWidget::customContextMenuRequested, this,
                 [this, port](const QPoint &pos) { offerPortMenu(port, pos); });
     }
@@ -95,11 +99,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
     connect(m_chooser, &PortChooser::notSaved, this,
             [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceNotSaved, details); });
-
-    m_ui->com1Button->setFocus();
 }
-
-MainWindow::~MainWindow() = default;
 
 // The sent list's menu reaches the record; what comes of it shows here.
 void MainWindow::connectRecord()

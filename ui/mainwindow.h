@@ -48,6 +48,7 @@ private:
     void recount();
     void portLost();
     void copySentNumbers();
+    void connectPortMenus();
     void connectRecord();
 
     void openPort(int port);

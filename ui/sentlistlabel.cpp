@@ -1,12 +1,12 @@
 #include "sentlistlabel.h"
 
+#include "menukey.h"
 #include "sentbatch.h"
 #include "texts.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QShortcut>
 #include <QStyleOptionFocusRect>
 
 SentListLabel::SentListLabel(QWidget *parent)
@@ -17,15 +17,7 @@ SentListLabel::SentListLabel(QWidget *parent)
     m_entries.copy->setEnabled(false);
     m_entries.restore->setVisible(false);
 
-    // The menu key comes as a context menu event of its own; Shift+F10 is
-    // the same key on desktops that do not make it one.
-    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    shiftF10->setContext(Qt::WidgetShortcut);
-    connect(shiftF10, &QShortcut::activated, this, [this] {
-        const QPoint at = rect().center();
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
-        contextMenuEvent(&key);
-    });
+    openMenuOnShiftF10(this);
 }
 
 void SentListLabel::showBatch(const SentBatch &batch)

@@ -12,6 +12,7 @@
 // Message boxes are answered with OK, so that none stops it.
 
 #include "application.h"
+#include "contextmenu.h"
 #include "filedialoganswerer.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
@@ -19,11 +20,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QSocketNotifier>
-#include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -37,33 +34,6 @@ MainWindow *theWindow()
             return window;
     }
     return nullptr;
-}
-
-// The visible entries of the sent list's menu; the one named is chosen.
-QStringList chooseFromMenu(MainWindow &window, const QString &entry)
-{
-    QStringList offered;
-    QLabel *list = window.ui().sentList;
-    QTimer::singleShot(0, list, [&offered, entry] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (!action->isVisible())
-                continue;
-            offered.append(action->text());
-            if (action->text() == entry)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    });
-    const QPoint at = list->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
-    QApplication::sendEvent(list, &rightClick);
-    return offered;
 }
 
 QString perform(MainWindow &window, const QString &command, const MessageBoxAnswerer &boxes)
@@ -81,12 +51,12 @@ QString perform(MainWindow &window, const QString &command, const MessageBoxAnsw
         return ui.resultLine->text() + u'|' + ui.sentList->text();
     }
     if (verb == u"menu") {
-        const QStringList offered = chooseFromMenu(window, argument);
+        const QStringList offered = chooseFromContextMenu(window.ui().sentList, argument);
         return offered.join(u',') + u'|' + ui.resultLine->text() + u'|' + ui.sentList->text();
     }
     if (verb == u"export") {
         const FileDialogAnswerer files(argument);
-        chooseFromMenu(window, Texts::exportRecord);
+        chooseFromContextMenu(window.ui().sentList, Texts::exportRecord);
         return ui.resultLine->text();
     }
     if (verb == u"buttons")

@@ -1,16 +1,14 @@
 #include "addressframe.h"
 #include "blockedfile.h"
+#include "contextmenu.h"
 #include "filedialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "recordfile.h"
 #include "window.h"
 
-#include <QContextMenuEvent>
 #include <QDate>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 // The record of every send through the real window: what each send leaves in
@@ -68,35 +66,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Opens the sent list's menu as a right click does and chooses the entry, if
-// the menu offers it; returns what the menu offered.
-QStringList chooseFromMenu(const Window &window, const QString &entry)
-{
-    QStringList offered;
-    QLabel *list = window.ui().sentList;
-    QTimer::singleShot(0, list, [&offered, entry] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (!action->isVisible())
-                continue;
-            offered.append(action->text());
-            if (action->text() == entry)
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    const QPoint at = list->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
-    QApplication::sendEvent(list, &rightClick);
-    return offered;
 }
 
 // Receives what the window asks the desktop to open.
@@ -221,11 +190,12 @@ void TestRecord::restoreBringsBackTheLastBatch()
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;
     QCOMPARE(window.sentList(), QString());
-    QVERIFY(chooseFromMenu(window, QStringLiteral("恢复上次批次")).contains(QStringLiteral("恢复上次批次")));
+    QVERIFY(chooseFromContextMenu(window.ui().sentList, QStringLiteral("恢复上次批次"))
+                .contains(QStringLiteral("恢复上次批次")));
     QCOMPARE(window.sentList(), QStringLiteral(" 5 12 5"));
     QCOMPARE(window.result(), said);
     QCOMPARE(window.resultColour(), blue);
-    QVERIFY(!chooseFromMenu(window, QString()).contains(QStringLiteral("恢复上次批次")));
+    QVERIFY(!chooseFromContextMenu(window.ui().sentList, QString()).contains(QStringLiteral("恢复上次批次")));
 
     send(window, {12});
     QCOMPARE(window.result(), repeatedText);
@@ -248,7 +218,7 @@ void TestRecord::exportWritesTheWholeRecord()
     const QString target = out.filePath(QStringLiteral("交接.csv"));
     FileDialogAnswerer files(target);
 
-    chooseFromMenu(window, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
 
     QCOMPARE(files.dialogs.size(), 1);
     QCOMPARE(files.dialogs[0].title, QStringLiteral("导出记录"));
@@ -269,7 +239,7 @@ void TestRecord::cancelledExportWritesNothing()
     const QString resultBefore = window.result();
     FileDialogAnswerer files;
 
-    chooseFromMenu(window, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
 
     QCOMPARE(files.dialogs.size(), 1);
     const QFileInfo offered(files.dialogs[0].offered);
@@ -290,7 +260,7 @@ void TestRecord::exportToAFolderThatCannotBeWritten()
     const QString target = BlockedFile::readOnlyFolder(dir) + QStringLiteral("/export.csv");
     FileDialogAnswerer files(target);
 
-    chooseFromMenu(window, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
 
     QCOMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("无法导出记录，请选择其他位置。"));
@@ -309,7 +279,7 @@ void TestRecord::openFolderShowsTheRecordsFolder()
     MessageBoxAnswerer answerer;
     UrlCatcher desktop;
 
-    chooseFromMenu(window, QStringLiteral("打开记录文件夹"));
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("打开记录文件夹"));
 
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
     QVERIFY(QFileInfo(folder).isDir());
