@@ -42,10 +42,15 @@ public:
         m_process.start(QStringLiteral(DRIVEN_PROGRAM), {QStringLiteral("--com1"), line.slavePath()});
     }
 
+    // Ended as a desktop ends it, so that it takes its lock file with it:
+    // a lock left behind would be met by a later test's pty of that number.
     ~Program()
     {
-        m_process.kill();
-        m_process.waitForFinished();
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
     }
 
     Program(const Program &) = delete;

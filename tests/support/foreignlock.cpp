@@ -48,8 +48,10 @@ ForeignLock::ForeignLock(const QString &device, const QByteArray &content)
     : m_file(QDir(qtLockFolder()).filePath(lockFileName(device)))
     , m_content(content)
 {
+    // The device was made just now, so a lock already there for its name is
+    // one that an earlier program, killed with its port open, left behind.
     QFile write(m_file);
-    if (write.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (write.open(QIODevice::WriteOnly | QIODevice::Truncate))
         write.write(m_content);
 }
 

@@ -64,6 +64,7 @@ void TestPortSharing::heldThroughAClassicLockIsRefused()
     QVERIFY(other.waitForStarted());
     Pty line;
     const ForeignLock lock(line.slavePath(), lockContent(LockForm::Classic, other.processId()));
+    QCOMPARE(contentOf(lock.file()), lock.content());
     const QDateTime written = QFileInfo(lock.file()).lastModified();
 
     Window window(PortMap{line.slavePath(), QString()});
