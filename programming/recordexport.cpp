@@ -4,7 +4,7 @@
 
 QByteArray exportedRecord(const QList<RecordLine> &lines)
 {
-    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + RecordFormat::header();
+    QByteArray bytes = RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header();
     for (const RecordLine &line : lines)
         bytes += formatRecordLine(line);
     return bytes;

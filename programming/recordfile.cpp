@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-
 // A line of bytes as text; nothing when it is not UTF-8.
 std::optional<QString> utf8Line(QByteArrayView bytes)
 {
@@ -59,8 +57,8 @@ QString RecordFile::standardPath()
 
 RecordFile::Contents RecordFile::parse(QByteArrayView bytes)
 {
-    if (bytes.startsWith(ByteOrderMark))
-        bytes = bytes.sliced(ByteOrderMark.size());
+    if (bytes.startsWith(RecordFormat::ByteOrderMark))
+        bytes = bytes.sliced(RecordFormat::ByteOrderMark.size());
     Contents contents;
     while (!bytes.isEmpty()) {
         const qsizetype end = bytes.indexOf('\n');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -45,6 +46,9 @@ struct RecordLine {
 namespace RecordFormat {
 constexpr int Version = 1;
 constexpr int Columns = 9;
+// UTF-8's byte-order mark, which an export starts with for spreadsheets'
+// sake; the record is read with or without it.
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 QByteArray header();
 QString reasonText(SendFailure failure);
