@@ -2,18 +2,6 @@
 
 #include "recordfile.h"
 
-namespace {
-
-// The batch a run of sends leaves.
-SentBatch replayed(const QList<quint8> &numbers)
-{
-    SentBatch batch;
-    batch.restore(numbers);
-    return batch;
-}
-
-} // namespace
-
 SendJournal::SendJournal(QString recordFile, Clock clock)
     : m_recordFile(std::move(recordFile))
     , m_clock(std::move(clock))
@@ -44,13 +32,20 @@ void SendJournal::recount()
 
 bool SendJournal::canRestore() const
 {
-    if (m_batch.count() > 0)
-        return false;
-    const std::optional<LastBatch> last = lastBatch(RecordFile::read(m_recordFile).lines);
-    return last && replayed(last->numbers).count() > 0;
+    return restorable().has_value();
 }
 
 std::optional<SendJournal::Restored> SendJournal::restoreLastBatch()
+{
+    const std::optional<Restorable> found = restorable();
+    if (!found)
+        return std::nullopt;
+    m_batch = found->batch;
+    m_batchBegan = found->began;
+    return Restored{m_batch.count(), found->skipped};
+}
+
+std::optional<SendJournal::Restorable> SendJournal::restorable() const
 {
     if (m_batch.count() > 0)
         return std::nullopt;
@@ -58,11 +53,11 @@ std::optional<SendJournal::Restored> SendJournal::restoreLastBatch()
     const std::optional<LastBatch> last = lastBatch(record.lines);
     if (!last)
         return std::nullopt;
-    m_batch.restore(last->numbers);
-    if (m_batch.count() == 0)
+    SentBatch batch;
+    batch.restore(last->numbers);
+    if (batch.count() == 0)
         return std::nullopt;
-    m_batchBegan = last->began;
-    return Restored{m_batch.count(), record.skipped};
+    return Restorable{std::move(batch), last->began, record.skipped};
 }
 
 std::optional<QString> SendJournal::append(const Send &send, SendResult result, const QString &reason)

@@ -58,6 +58,15 @@ public:
     std::optional<Restored> restoreLastBatch();
 
 private:
+    // The batch the record's last batch leaves, while the journal's own is
+    // empty and that one is not.
+    struct Restorable {
+        SentBatch batch;
+        QDateTime began;
+        int skipped = 0;
+    };
+    std::optional<Restorable> restorable() const;
+
     std::optional<QString> append(const Send &send, SendResult result, const QString &reason);
     void beginBatch();
 
