@@ -1,7 +1,14 @@
 #include "qttranslation.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+QString qtTranslationsFolder()
+{
+    const QString builtIn = QStringLiteral(":/qt-translations");
+    return QDir(builtIn).exists() ? builtIn : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 std::optional<QString> loadQtChinese(QTranslator &translator, const QString &folder)
 {

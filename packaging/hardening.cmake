@@ -1,7 +1,19 @@
+# Each system's own hardening. Windows: the stack protector, and a program
+# file that asks for address-space layout randomisation with 64-bit entropy
+# and for data that cannot be run (the PE header's DYNAMIC_BASE,
+# HIGH_ENTROPY_VA and NX_COMPAT).
+if(WIN32)
+    set(SPEAKER_HARDENING_FLAGS -fstack-protector-strong)
+    set(SPEAKER_PE_LINK_FLAGS -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+    add_compile_options(${SPEAKER_HARDENING_FLAGS})
+    add_link_options(${SPEAKER_HARDENING_FLAGS} ${SPEAKER_PE_LINK_FLAGS})
+    return()
+endif()
+
 # Debian builds its packages with hardening flags (dpkg-buildflags): stack
 # protector, fortified C library calls, relocations read-only and bound at
 # start. Where dpkg-buildflags is at hand the program is built with them too,
-# so that the .deb is as hardened as Debian's own.
+# so that the .deb is as hardened as Debian's own. Its linker flags are ELF's.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT DPKG_BUILDFLAGS)
     return()

@@ -65,7 +65,7 @@ void TestQtTranslation::qtSpeaksChinese()
     QFETCH(QStringList, saveDialog);
 
     const QTemporaryDir empty;
-    const QString folder = installed ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : empty.path();
+    const QString folder = installed ? qtTranslationsFolder() : empty.path();
     QTranslator translator;
     const std::optional<QString> notLoaded = loadQtChinese(translator, folder);
     QCOMPARE(notLoaded.has_value(), !installed);

@@ -3,7 +3,6 @@
 #include "appearance.h"
 #include "colourbutton.h"
 #include "mainwindow.h"
-#include "pseudoterminal.h"
 #include "testports.h"
 #include "ui_mainwindow.h"
 
@@ -13,6 +12,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include "absentport.h"
+using TestLine = AbsentPort;
+#else
+#include "pseudoterminal.h"
+using TestLine = Pty;
+#endif
 
 // A control of the window, named in a test's table by its member in the
 // form, so that a misspelt name does not compile.
@@ -33,8 +40,8 @@ struct Window {
         QString file;
     };
 
-    Pty com1;
-    Pty com2;
+    TestLine com1;
+    TestLine com2;
     TestPorts ports;
     QTemporaryDir dataFolder;
     MainWindow mainWindow;
