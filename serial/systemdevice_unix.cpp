@@ -59,18 +59,25 @@ PortFailure::Kind kindOfPathError(int error)
     }
 }
 
+PortFailure heldBy(const QString &device, const DeviceLock &lock)
+{
+    PortFailure held{device, QString(), PortFailure::Kind::Busy, lock.pid.value_or(0)};
+    if (!lock.pid)
+        held.lockFile = lock.file;
+    return held;
+}
+
 // Qt would take a lock without a program's name in it for a stale one and
-// write over it, so the locks are judged here, before Qt sees them.
+// write over it, and call a stale one it cannot read busy, so the locks are
+// judged here, before Qt sees them.
 std::optional<PortFailure> lockedOut(const QString &device, const QString &real)
 {
-    const std::optional<DeviceLock> lock =
-        blockingLock(deviceLocks(real, systemLockFolders()), QCoreApplication::applicationPid(), isRunning);
-    if (!lock)
-        return std::nullopt;
-    PortFailure held{device, QString(), PortFailure::Kind::Busy, lock->pid.value_or(0)};
-    if (!lock->pid)
-        held.lockFile = lock->file;
-    return held;
+    const QList<DeviceLock> locks = deviceLocks(real, systemLockFolders());
+    if (const std::optional<DeviceLock> lock = blockingLock(locks, QCoreApplication::applicationPid(), isRunning))
+        return heldBy(device, *lock);
+    for (const DeviceLock &lock : locks)
+        removeIfStale(lock, isRunning);
+    return std::nullopt;
 }
 
 } // namespace
