@@ -90,6 +90,13 @@ QString realDevice(const QString &device)
     return QFileInfo(systemLocation(device)).absoluteFilePath();
 }
 
+// PATH_MAX counts the nul that ends a path. A name has at least as many bytes
+// as characters, so a longer one has too many of both.
+qsizetype longestDeviceName()
+{
+    return PATH_MAX - 1;
+}
+
 std::optional<PortFailure> checkDevice(const QString &device)
 {
     const std::variant<QString, int> resolved = resolve(device);

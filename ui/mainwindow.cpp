@@ -99,6 +99,10 @@ void MainWindow::connectPortMenus()
     connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
     connect(m_chooser, &PortChooser::notSaved, this,
             [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceNotSaved, details); });
+    connect(m_chooser, &PortChooser::damaged, this,
+            [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceInvalid, details); });
+    // Queued, so that the box shows over the window once it is up.
+    QMetaObject::invokeMethod(m_chooser, &PortChooser::reportDamage, Qt::QueuedConnection);
 }
 
 // The sent list's menu reaches the record; what comes of it shows here.
