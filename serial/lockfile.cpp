@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -33,6 +34,13 @@ std::optional<qint64> binaryPid(const QByteArray &content)
         return std::nullopt;
     const qint64 pid = qFromUnaligned<qint32>(content.constData());
     return pid > 0 && pid <= LargestPid ? std::optional(pid) : std::nullopt;
+}
+
+// One that cannot be read names nobody this program could judge.
+std::optional<qint64> pidInFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? lockPid(file.read(4096)) : std::nullopt;
 }
 
 } // namespace
@@ -75,12 +83,9 @@ QList<DeviceLock> deviceLocks(const QString &device, const QStringList &folders)
         if (real.isEmpty() || seen.contains(real))
             continue;
         seen.append(real);
-        QFile file(QDir(folder).filePath(name));
-        if (!file.exists())
-            continue;
-        // One that cannot be read names nobody this program could judge.
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
-        locks.append({file.fileName(), lockPid(content)});
+        const QString file = QDir(folder).filePath(name);
+        if (QFileInfo::exists(file))
+            locks.append({file, pidInFile(file)});
     }
     return locks;
 }
@@ -93,6 +98,16 @@ std::optional<DeviceLock> blockingLock(const QList<DeviceLock> &locks, qint64 ow
     };
     const auto found = std::find_if(locks.cbegin(), locks.cend(), blocks);
     return found == locks.cend() ? std::nullopt : std::optional(*found);
+}
+
+bool removeIfStale(const DeviceLock &lock, const std::function<bool(qint64)> &isRunning)
+{
+    if (!lock.pid || isRunning(*lock.pid))
+        return false;
+    QLockFile guard(lock.file + QStringLiteral(".rmlock"));
+    if (!guard.tryLock() || pidInFile(lock.file) != lock.pid)
+        return false;
+    return QFile::remove(lock.file);
 }
 
 qint64 lockHolder(const QString &device, const QStringList &lockFolders)

@@ -43,5 +43,12 @@ QList<DeviceLock> deviceLocks(const QString &device, const QStringList &folders)
 std::optional<DeviceLock> blockingLock(const QList<DeviceLock> &locks, qint64 ownPid,
                                        const std::function<bool(qint64)> &isRunning);
 
+// Removes the lock when the process it names is gone, and says whether it
+// did. Qt takes over only the stale locks it can read: one with the id in
+// binary, or followed by the program's name, it calls busy until it is 30 s
+// old. The file is read again under Qt's own guard against two programs
+// removing a lock at once, and stays if it names another process by then.
+bool removeIfStale(const DeviceLock &lock, const std::function<bool(qint64)> &isRunning);
+
 // The process id in the device's lock file, or 0 when there is none.
 qint64 lockHolder(const QString &device, const QStringList &lockFolders = systemLockFolders());

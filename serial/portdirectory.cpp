@@ -1,5 +1,7 @@
 #include "portdirectory.h"
 
+#include "systemdevice.h"
+
 #include <QSettings>
 
 namespace {
@@ -18,6 +20,12 @@ PortDirectory::PortDirectory(const PortMap &commandLine, std::unique_ptr<QSettin
     , m_scan(std::move(scan))
     , m_platform(platform)
 {
+    // Such a name would go into every tooltip, menu and warning box, and
+    // laying out a million characters there took seconds each time.
+    for (const int port : {1, 2}) {
+        if (m_store->value(storeKey(port)).toString().size() > longestDeviceName())
+            m_damaged.append(port);
+    }
 }
 
 PortDirectory::~PortDirectory() = default;
@@ -48,6 +56,7 @@ bool PortDirectory::choose(int port, const QString &device)
     if (isSameDevice(device, assignedDevice(PortMap::otherPort(port)), presentPorts()))
         return false;
     m_commandLine.setDevice(port, QString());
+    m_damaged.removeAll(port);
     m_store->setValue(storeKey(port), device);
     // Written at once, so that a crash loses nothing.
     m_store->sync();
@@ -59,6 +68,7 @@ void PortDirectory::forget(int port)
     if (!PortMap::isPort(port))
         return;
     m_commandLine.setDevice(port, QString());
+    m_damaged.removeAll(port);
     m_store->remove(storeKey(port));
     m_store->sync();
 }
@@ -66,6 +76,13 @@ void PortDirectory::forget(int port)
 std::optional<SaveFailure> PortDirectory::saveFailure() const
 {
     return saveFailureOf(*m_store);
+}
+
+std::optional<DamagedChoices> PortDirectory::damagedChoices() const
+{
+    if (m_damaged.isEmpty())
+        return std::nullopt;
+    return DamagedChoices{m_store->fileName(), m_damaged};
 }
 
 QString PortDirectory::assignedDevice(int port) const
@@ -76,5 +93,7 @@ QString PortDirectory::assignedDevice(int port) const
 
 QString PortDirectory::chosen(int port) const
 {
+    if (m_damaged.contains(port))
+        return {};
     return m_store->value(storeKey(port)).toString();
 }

@@ -13,6 +13,13 @@
 
 class QSettings;
 
+// Remembered choices that can be no device, found as the store was read: the
+// settings were damaged.
+struct DamagedChoices {
+    QString file;     // or, on Windows, the registry key
+    QList<int> ports; // whose device name is longer than the system's limit on a path
+};
+
 // Which device each port button stands for, decided afresh each time it is
 // asked so that an adapter plugged in after start is found: this run's
 // command line, then the installer's remembered choice, then what the system
@@ -45,6 +52,11 @@ public:
     // Why the choices could not be kept for the next run; they hold for this
     // one all the same.
     std::optional<SaveFailure> saveFailure() const;
+    // The damaged choices, found as the store was read. Their buttons go by
+    // the command line or detection, as if nothing was chosen, until a device
+    // is chosen for them again or they go back to the default; the store
+    // keeps them until then.
+    std::optional<DamagedChoices> damagedChoices() const;
 
 private:
     // The device the button is set to by command line or by choice, if any.
@@ -55,4 +67,5 @@ private:
     std::unique_ptr<QSettings> m_store;
     Scan m_scan;
     PortMap m_platform;
+    QList<int> m_damaged;
 };

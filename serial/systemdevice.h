@@ -3,6 +3,7 @@
 #include "portfailure.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -22,3 +23,7 @@ QString realDevice(const QString &device);
 // file that is no device, or another program's lock. Nothing when it may be
 // tried.
 std::optional<PortFailure> checkDevice(const QString &device);
+
+// The system's limit on a path, in characters: a device name longer than
+// this is no device at all.
+qsizetype longestDeviceName();

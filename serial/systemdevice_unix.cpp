@@ -59,18 +59,25 @@ PortFailure::Kind kindOfPathError(int error)
     }
 }
 
+PortFailure heldBy(const QString &device, const DeviceLock &lock)
+{
+    PortFailure held{device, QString(), PortFailure::Kind::Busy, lock.pid.value_or(0)};
+    if (!lock.pid)
+        held.lockFile = lock.file;
+    return held;
+}
+
 // Qt would take a lock without a program's name in it for a stale one and
-// write over it, so the locks are judged here, before Qt sees them.
+// write over it, and call a stale one it cannot read busy, so the locks are
+// judged here, before Qt sees them.
 std::optional<PortFailure> lockedOut(const QString &device, const QString &real)
 {
-    const std::optional<DeviceLock> lock =
-        blockingLock(deviceLocks(real, systemLockFolders()), QCoreApplication::applicationPid(), isRunning);
-    if (!lock)
-        return std::nullopt;
-    PortFailure held{device, QString(), PortFailure::Kind::Busy, lock->pid.value_or(0)};
-    if (!lock->pid)
-        held.lockFile = lock->file;
-    return held;
+    const QList<DeviceLock> locks = deviceLocks(real, systemLockFolders());
+    if (const std::optional<DeviceLock> lock = blockingLock(locks, QCoreApplication::applicationPid(), isRunning))
+        return heldBy(device, *lock);
+    for (const DeviceLock &lock : locks)
+        removeIfStale(lock, isRunning);
+    return std::nullopt;
 }
 
 } // namespace
@@ -81,6 +88,13 @@ QString realDevice(const QString &device)
     if (const auto *path = std::get_if<QString>(&real))
         return *path;
     return QFileInfo(systemLocation(device)).absoluteFilePath();
+}
+
+// PATH_MAX counts the nul that ends a path. A name has at least as many bytes
+// as characters, so a longer one has too many of both.
+qsizetype longestDeviceName()
+{
+    return PATH_MAX - 1;
 }
 
 std::optional<PortFailure> checkDevice(const QString &device)

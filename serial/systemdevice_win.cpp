@@ -11,6 +11,12 @@ QString realDevice(const QString &device)
     return name;
 }
 
+// The longest path Windows takes, given in the long form (\\?\).
+qsizetype longestDeviceName()
+{
+    return 32767;
+}
+
 // The system refuses a port that another program has open when it is
 // opened; there are no lock files to read.
 std::optional<PortFailure> checkDevice(const QString &)

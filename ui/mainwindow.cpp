@@ -3,6 +3,7 @@
 #include "addressframe.h"
 #include "breakablepaths.h"
 #include "colours.h"
+#include "heldkeys.h"
 #include "menukey.h"
 #include "numberentry.h"
 #include "numberstepper.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
     connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
     new NumberStepper(m_ui->numberBox, &m_journal.batch());
+    ignoreHeldEnter({m_ui->numberBox, m_ui->confirmButton, m_ui->recountButton, m_ui->com1Button, m_ui->com2Button});
     connectRecord();
     // Queued, so that the warning box is not shown from inside the serial
     // line's own error handling.
@@ -99,6 +101,10 @@ void MainWindow::connectPortMenus()
     connect(m_chooser, &PortChooser::refused, this, &MainWindow::refuseDevice);
     connect(m_chooser, &PortChooser::notSaved, this,
             [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceNotSaved, details); });
+    connect(m_chooser, &PortChooser::damaged, this,
+            [this](const QString &details) { warn(Texts::systemTitle, Texts::choiceInvalid, details); });
+    // Queued, so that the box shows over the window once it is up.
+    QMetaObject::invokeMethod(m_chooser, &PortChooser::reportDamage, Qt::QueuedConnection);
 }
 
 // The sent list's menu reaches the record; what comes of it shows here.

@@ -4,8 +4,10 @@
 #include "portlabels.h"
 #include "texts.h"
 
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
+#include <QStringList>
 #include <QStyle>
 
 namespace {
@@ -111,4 +113,15 @@ void PortChooser::reportSaving()
     const QString reason = failure->reason.isEmpty() ? Texts::cannotWrite
                                                      : Texts::withSystemWords.arg(Texts::cannotWrite, failure->reason);
     Q_EMIT notSaved(failure->file + QStringLiteral(": ") + reason);
+}
+
+void PortChooser::reportDamage()
+{
+    const std::optional<DamagedChoices> found = m_ports.damagedChoices();
+    if (!found)
+        return;
+    QStringList lines{Texts::fileLine.arg(QDir::toNativeSeparators(found->file))};
+    for (const int port : found->ports)
+        lines.append(Texts::choiceTooLong.arg(port));
+    Q_EMIT damaged(lines.join(u'\n'));
 }

@@ -21,6 +21,8 @@ public:
     // On a port that is open on openDevice, the menu only shows the choice
     // and says why it cannot be changed now.
     void offer(int port, const QPoint &globalPos, const QString &openDevice = QString());
+    // Tells of remembered choices that were damaged, if any were.
+    void reportDamage();
 
 Q_SIGNALS:
     void changed(int port);
@@ -29,6 +31,8 @@ Q_SIGNALS:
     // The choice holds for this run but could not be written for the next:
     // which file, and why.
     void notSaved(const QString &details);
+    // The buttons went back to the default: which file, and which ports.
+    void damaged(const QString &details);
 
 private:
     void choose(int port, const QString &device);

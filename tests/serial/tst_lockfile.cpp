@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void decidesWhoStandsInTheWay_data();
     void decidesWhoStandsInTheWay();
     void findsEachFolderOnce();
+    void removesOnlyStaleLocks_data();
+    void removesOnlyStaleLocks();
 };
 
 namespace {
@@ -125,6 +128,47 @@ void TestLockFile::findsEachFolderOnce()
     QCOMPARE(locks.size(), qsizetype(1));
     QCOMPARE(locks[0].file, QDir(linked).filePath(QStringLiteral("LCK..ttyUSB0")));
     QCOMPARE(locks[0].pid, std::optional<qint64>(4242));
+}
+
+// Each row writes a lock file that was read as naming a process (the pid
+// column) and may have changed since (the content column): it goes only
+// when the process it still names is gone, whatever the lock's form.
+void TestLockFile::removesOnlyStaleLocks_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<std::optional<qint64>>("pid");
+    QTest::addColumn<bool>("removed");
+
+    const QByteArray gone = QByteArray::number(Gone).rightJustified(10, ' ');
+    QTest::newRow("binary, a process that is gone") << binary(Gone) << std::optional<qint64>(Gone) << true;
+    QTest::newRow("classic with the program's name, gone") << gone + " minicom root\n"
+                                                           << std::optional<qint64>(Gone) << true;
+    QTest::newRow("Qt's form, gone") << QByteArray::number(Gone) + "\nminicom\nhost\n"
+                                     << std::optional<qint64>(Gone) << true;
+    QTest::newRow("binary, a running process") << binary(Running) << std::optional<qint64>(Running) << false;
+    QTest::newRow("this process's own") << binary(Own) << std::optional<qint64>(Own) << false;
+    QTest::newRow("names no process") << QByteArray("locked\n") << std::optional<qint64>() << false;
+    QTest::newRow("a running process's since it was read") << QByteArray::number(Running).rightJustified(10, ' ') + '\n'
+                                                           << std::optional<qint64>(Gone) << false;
+}
+
+void TestLockFile::removesOnlyStaleLocks()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(std::optional<qint64>, pid);
+    QFETCH(bool, removed);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LCK..ttyUSB0"));
+    QFile write(file);
+    QVERIFY(write.open(QIODevice::WriteOnly));
+    write.write(content);
+    write.close();
+
+    QCOMPARE(removeIfStale(lockOf(file, pid), running), removed);
+    QCOMPARE(QFileInfo::exists(file), !removed);
+    // Nor is the guard against two programs removing it at once left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), removed ? QStringList() : QStringList{file.section(u'/', -1)});
 }
 
 QTEST_GUILESS_MAIN(TestLockFile)

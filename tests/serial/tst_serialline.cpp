@@ -277,6 +277,9 @@ void TestSerialLine::foreignLocks_data()
     QTest::newRow("classic with the program's name, running") << LockForm::ClassicWithName << Holder::Running << false;
     QTest::newRow("binary id, a running program") << LockForm::Binary << Holder::Running << false;
     QTest::newRow("classic, a program that is gone: stale") << LockForm::Classic << Holder::Gone << true;
+    QTest::newRow("classic with the program's name, gone: stale") << LockForm::ClassicWithName << Holder::Gone << true;
+    QTest::newRow("binary id, a program that is gone: stale") << LockForm::Binary << Holder::Gone << true;
+    QTest::newRow("Qt's form, a program that is gone: stale") << LockForm::Qt << Holder::Gone << true;
     QTest::newRow("classic, this program's own id") << LockForm::Classic << Holder::ThisProgram << true;
     QTest::newRow("garbage") << LockForm::Garbage << Holder::Running << false;
     QTest::newRow("empty, perhaps being written") << LockForm::Empty << Holder::Running << false;

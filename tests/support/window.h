@@ -122,6 +122,9 @@ private:
     void show()
     {
         mainWindow.show();
+        // A box that the window opens as it starts takes the focus, which a
+        // headless platform does not give back: it comes and goes first.
+        QCoreApplication::sendPostedEvents();
         mainWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     }

@@ -1,4 +1,5 @@
 #include "addressframe.h"
+#include "heldkey.h"
 #include "messageboxanswerer.h"
 #include "window.h"
 
@@ -13,6 +14,8 @@ class TestConfirm : public QObject
 private Q_SLOTS:
     void sendsTheTypedNumber_data();
     void sendsTheTypedNumber();
+    void oneFramePerKeystroke_data();
+    void oneFramePerKeystroke();
     void warnsOfRepeatsWithinTheBatchOnly();
     void batchEndsAfter127Sends();
     void closedPortSendsNothing();
@@ -126,6 +129,56 @@ void TestConfirm::sendsTheTypedNumber()
     QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(1));
     QVERIFY(answerer.boxes.isEmpty());
     verifyNumberBoxSelected(window);
+}
+
+// Each keystroke starts on the control and, held, repeats as long as it is
+// held: about twenty repeats in the second and a half it took to send the
+// same frame 22 times.
+void TestConfirm::oneFramePerKeystroke_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keystrokes");
+    QTest::addColumn<int>("repeats");
+
+    const int held = 21;
+    const int none = int(Qt::NoModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("Enter held in the number box") << CONTROL(numberBox) << int(Qt::Key_Return) << none << 1 << held;
+    QTest::newRow("keypad Enter held in the number box")
+        << CONTROL(numberBox) << int(Qt::Key_Enter) << keypad << 1 << held;
+    QTest::newRow("Return held on Confirm") << CONTROL(confirmButton) << int(Qt::Key_Return) << none << 1 << held;
+    QTest::newRow("Space held on Confirm") << CONTROL(confirmButton) << int(Qt::Key_Space) << none << 1 << held;
+    QTest::newRow("Enter held, let go and held again")
+        << CONTROL(numberBox) << int(Qt::Key_Return) << none << 2 << held;
+    QTest::newRow("Enter pressed three times") << CONTROL(numberBox) << int(Qt::Key_Return) << none << 3 << 0;
+    QTest::newRow("Return pressed three times on Confirm")
+        << CONTROL(confirmButton) << int(Qt::Key_Return) << none << 3 << 0;
+    QTest::newRow("Space pressed three times on Confirm")
+        << CONTROL(confirmButton) << int(Qt::Key_Space) << none << 3 << 0;
+}
+
+void TestConfirm::oneFramePerKeystroke()
+{
+    QFETCH(Control, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keystrokes);
+    QFETCH(int, repeats);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    openCom1(window);
+    window.type(QStringLiteral("12"));
+    for (int i = 0; i < keystrokes; ++i) {
+        window.control(control)->setFocus();
+        holdKey(Qt::Key(key), repeats, Qt::KeyboardModifiers(modifiers));
+    }
+
+    verifyReceived(window.com1, buildAddressFrame(12).repeated(keystrokes));
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(keystrokes));
+    QVERIFY(answerer.boxes.isEmpty());
 }
 
 // One run of events: a repeat is red, Recount starts a new batch in which the

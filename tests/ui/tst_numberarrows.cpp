@@ -1,4 +1,5 @@
 #include "addressframe.h"
+#include "heldkey.h"
 #include "messageboxanswerer.h"
 #include "window.h"
 
@@ -21,7 +22,8 @@ const QString notYetSent =
 } // namespace
 
 // Numbers sent first, then the box's text, then the keys: U for ↑, D for ↓,
-// K for the keypad's ↑, C for Ctrl+↑.
+// K for the keypad's ↑, C for Ctrl+↑; H and J for ↑ and ↓ held down for
+// four repeats.
 void TestNumberArrows::arrowsStepTheNumber_data()
 {
     QTest::addColumn<QList<int>>("sent");
@@ -48,6 +50,10 @@ void TestNumberArrows::arrowsStepTheNumber_data()
     QTest::newRow("keypad up") << QList<int>{} << QStringLiteral("12") << QStringLiteral("K") << QStringLiteral("13");
     QTest::newRow("Ctrl+up is not a step")
         << QList<int>{} << QStringLiteral("12") << QStringLiteral("C") << QStringLiteral("12");
+    QTest::newRow("12 up held: each repeat steps")
+        << QList<int>{} << QStringLiteral("12") << QStringLiteral("H") << QStringLiteral("17");
+    QTest::newRow("12 down held: each repeat steps")
+        << QList<int>{} << QStringLiteral("12") << QStringLiteral("J") << QStringLiteral("7");
 }
 
 // The number is left selected, so that typing replaces it, and a stepped
@@ -77,6 +83,8 @@ void TestNumberArrows::arrowsStepTheNumber()
         case u'D': QTest::keyClick(window.numberBox(), Qt::Key_Down); break;
         case u'K': QTest::keyClick(window.numberBox(), Qt::Key_Up, Qt::KeypadModifier); break;
         case u'C': QTest::keyClick(window.numberBox(), Qt::Key_Up, Qt::ControlModifier); break;
+        case u'H': holdKey(Qt::Key_Up, 4); break;
+        case u'J': holdKey(Qt::Key_Down, 4); break;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "addressframe.h"
 #include "inputdialoganswerer.h"
 #include "messageboxanswerer.h"
+#include "systemdevice.h"
 #include "window.h"
 
 #include <QContextMenuEvent>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void choiceThatCannotBeSavedHoldsForThisRun_data();
     void choiceThatCannotBeSavedHoldsForThisRun();
     void settingsFileThatCannotBeReadIsWrittenOver();
+    void deviceNameLongerThanAPathIsDamage_data();
+    void deviceNameLongerThanAPathIsDamage();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
     void longNamesFitTheScreen();
@@ -403,6 +406,69 @@ void TestPortMenu::settingsFileThatCannotBeReadIsWrittenOver()
 
     QCOMPARE(boxes.boxes.size(), 0);
     QCOMPARE(remembered(file, 1), line.slavePath());
+}
+
+// Each row remembers a device name of so many characters for COM1 and for
+// COM2 (none for 0); the lines list what the one warning says of them.
+void TestPortMenu::deviceNameLongerThanAPathIsDamage_data()
+{
+    QTest::addColumn<int>("com1");
+    QTest::addColumn<int>("com2");
+    QTest::addColumn<QStringList>("lines");
+
+    const int limit = int(longestDeviceName());
+    const QString com1 = QStringLiteral("COM1：设备名称太长");
+    const QString com2 = QStringLiteral("COM2：设备名称太长");
+    QTest::newRow("COM1, a million characters") << 1000000 << 0 << QStringList{com1};
+    QTest::newRow("both, one past the limit") << limit + 1 << limit + 1 << QStringList{com1, com2};
+    QTest::newRow("COM2 alone, at the limit: a name, if no device") << 0 << limit << QStringList{};
+}
+
+// COM1 is left to detection, which finds the one adapter, however long the
+// name remembered for it; the file keeps that name until a device is chosen.
+void TestPortMenu::deviceNameLongerThanAPathIsDamage()
+{
+    QFETCH(int, com1);
+    QFETCH(int, com2);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    const auto nameOf = [](int length) {
+        const QString folder = QStringLiteral("/dev/serial/by-id/");
+        return folder + QString(length - folder.size(), u'x');
+    };
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        for (const auto &[port, length] : {std::pair(1, com1), std::pair(2, com2)}) {
+            if (length > 0)
+                settings.setValue(QStringLiteral("ports/com%1").arg(port), nameOf(length));
+        }
+    }
+    const Pty adapter;
+    TestPorts ports(file);
+    ports.present = {adapterOn(adapter.slavePath())};
+
+    MessageBoxAnswerer boxes;
+    Window window(ports.directory());
+    if (lines.isEmpty()) {
+        QCOMPARE(boxes.boxes.size(), 0);
+        return;
+    }
+    QCOMPARE(boxes.boxes.size(), 1);
+    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"), QStringLiteral("保存的设备选择无效，已恢复默认。"));
+    QCOMPARE(boxes.boxes[0].informativeText, (QStringList{QStringLiteral("文件：") + file} + lines).join(u'\n'));
+    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：%1（USB Serial）").arg(adapter.slavePath()));
+    sendTwelve(window, 1, adapter);
+    window.clickPort(1);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(remembered(file, 1).size(), com1);
+
+    pick(openMenu(window, 1), adapter.slavePath());
+    QCOMPARE(remembered(file, 1), adapter.slavePath());
+    TestPorts nextRun(file);
+    const Window next(nextRun.directory());
+    QCOMPARE(boxes.boxes.size(), com2 > 0 ? 2 : 1);
 }
 
 void TestPortMenu::toolTipNamesTheDeviceBehind()
