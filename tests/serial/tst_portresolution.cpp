@@ -26,6 +26,8 @@ private Q_SLOTS:
     void stableLinkIsFound();
     void sameDeviceUnderOtherNames_data();
     void sameDeviceUnderOtherNames();
+    void sameWindowsPortUnderOtherNames_data();
+    void sameWindowsPortUnderOtherNames();
     void detectionSkipsTheOtherButtonsDeviceThroughALink();
     void lockFileNamesTheHolder_data();
     void lockFileNamesTheHolder();
@@ -321,6 +323,35 @@ void TestPortResolution::sameDeviceUnderOtherNames()
 
     QCOMPARE(isSameDevice(named(a), named(b), {}), same);
     QCOMPARE(isSameDevice(named(b), named(a), {}), same);
+}
+
+// A port typed in the device dialog as the installer writes it: in any
+// case, with or without the device namespace that ports past COM9 need.
+void TestPortResolution::sameWindowsPortUnderOtherNames_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("lower case") << QStringLiteral("com10") << QStringLiteral("COM10") << true;
+    QTest::newRow("the device namespace")
+        << QStringLiteral("\\\\.\\COM10") << QStringLiteral("COM10") << true;
+    QTest::newRow("blanks around") << QStringLiteral(" COM3 ") << QStringLiteral("COM3") << true;
+    QTest::newRow("a port and its tenfold") << QStringLiteral("COM1") << QStringLiteral("COM10") << false;
+    QTest::newRow("two ports") << QStringLiteral("COM3") << QStringLiteral("COM4") << false;
+}
+
+void TestPortResolution::sameWindowsPortUnderOtherNames()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+#ifndef Q_OS_WIN
+    QSKIP("port names are a Windows matter");
+#endif
+
+    QCOMPARE(isSameDevice(a, b, {}), same);
+    QCOMPARE(isSameDevice(b, a, {}), same);
 }
 
 // A link of the installer's own, not one the system lists for the port.
