@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.21)
+
 # Installs the Windows program into a folder of its own, as the installer and
 # the zip hold it, and reads every program file and DLL there with objdump:
 # each DLL imported is either in the folder or one of Windows' own, and the

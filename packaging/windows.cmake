@@ -11,29 +11,21 @@ set(SPEAKER_QT_PLUGINS
     Qt6::QJpegPlugin)
 
 install(TARGETS speaker-address RUNTIME DESTINATION .)
+set(installed "\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:speaker-address>")
 foreach(plugin IN LISTS SPEAKER_QT_PLUGINS)
     get_target_property(type ${plugin} QT_PLUGIN_TYPE)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${type})
+    list(APPEND installed "\${CMAKE_INSTALL_PREFIX}/${type}/$<TARGET_FILE_NAME:${plugin}>")
 endforeach()
 
-# Every DLL the program and the plugins import, found in those folders, goes
-# beside the program; what is not found there is Windows' own, which
-# check-windows-deploy.cmake holds to a list.
-set(plugin_files)
-foreach(plugin IN LISTS SPEAKER_QT_PLUGINS)
-    list(APPEND plugin_files "$<TARGET_FILE:${plugin}>")
-endforeach()
+# Every DLL that the program and the plugins import goes beside the program.
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${SPEAKER_MINGW_OBJDUMP}\")
-    file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES \"$<TARGET_FILE:speaker-address>\"
-        MODULES ${plugin_files}
-        DIRECTORIES ${SPEAKER_WINDOWS_DLL_FOLDERS}
-        RESOLVED_DEPENDENCIES_VAR deployed
-        UNRESOLVED_DEPENDENCIES_VAR windows_own)
-    file(INSTALL \${deployed} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+    set(BINARIES \"${installed}\")
+    set(FOLDERS \"${SPEAKER_WINDOWS_DLL_FOLDERS}\")
+    set(OBJDUMP \"${SPEAKER_MINGW_OBJDUMP}\")
+    set(STRIP \"${CMAKE_STRIP}\")
+    set(TO \"\${CMAKE_INSTALL_PREFIX}\")
+    include(\"${CMAKE_CURRENT_SOURCE_DIR}/deploy-windows-dlls.cmake\")
 ")
 
 # The licences of all that the folder holds: the program's, the fonts' (whose
@@ -82,8 +74,5 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME speaker-address.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/ui/images/speaker-address.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/ui/images/speaker-address.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A Unicode installer for 64-bit Windows, read from UTF-8: makensis' default
-# stub is 32-bit and ANSI, and a 64-bit-only Wine does nothing with it.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8" "-X\"Target amd64-unicode\"")
-# The zip unpacks into a folder named after it, as the installer's.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# Read when CPack packages; it keeps what CPackConfig.cmake cannot quote.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows-cpack.cmake)

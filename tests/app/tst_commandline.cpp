@@ -104,13 +104,20 @@ void TestCommandLine::parse_data()
     QTest::newRow("one device, through a link")
         << QStringList{QStringLiteral("--com1"), m_link, QStringLiteral("--com2"), m_device} << Request::Run << none
         << none << QStringLiteral("--com1 and --com2 name the same device");
-#endif
     QTest::newRow("one device, by its bare name and its path")
         << QStringList{QStringLiteral("--com1=ttyS0"), QStringLiteral("--com2=/dev/ttyS0")} << Request::Run << none
         << none << QStringLiteral("--com1 and --com2 name the same device");
     QTest::newRow("one device, below /dev and by its path")
         << QStringList{QStringLiteral("--com1=/dev/pts/0"), QStringLiteral("--com2=pts/0")} << Request::Run << none
         << none << QStringLiteral("'pts/0'");
+#else
+    QTest::newRow("one port, in two cases")
+        << QStringList{QStringLiteral("--com1=com3"), QStringLiteral("--com2=COM3")} << Request::Run << none << none
+        << QStringLiteral("--com1 and --com2 name the same device");
+    QTest::newRow("one port, with and without the device namespace")
+        << QStringList{QStringLiteral("--com1=\\\\.\\COM12"), QStringLiteral("--com2=COM12")} << Request::Run
+        << none << none << QStringLiteral("--com1 and --com2 name the same device");
+#endif
     QTest::newRow("value given to --version")
         << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
 }
@@ -193,9 +200,14 @@ void TestCommandLine::exitStatus_data()
         << QStringList{QStringLiteral("--bogus")} << offscreen << 2 << none << QStringLiteral("'bogus'");
     QTest::newRow("stray argument on X11")
         << QStringList{QStringLiteral("COM2")} << x11 << 2 << none << QStringLiteral("'COM2'");
-    QTest::newRow("one device for both ports offscreen")
-        << QStringList{QStringLiteral("--com1=ttyUSB0"), QStringLiteral("--com2=/dev/ttyUSB0")} << offscreen << 2
-        << none << QStringLiteral("--com1 and --com2 name the same device: '/dev/ttyUSB0'.");
+#ifdef Q_OS_WIN
+    const QStringList oneDeviceTwice{QStringLiteral("--com1=com3"), QStringLiteral("--com2=COM3")};
+    const QString sameDevice = QStringLiteral("--com1 and --com2 name the same device: 'COM3'.");
+#else
+    const QStringList oneDeviceTwice{QStringLiteral("--com1=ttyUSB0"), QStringLiteral("--com2=/dev/ttyUSB0")};
+    const QString sameDevice = QStringLiteral("--com1 and --com2 name the same device: '/dev/ttyUSB0'.");
+#endif
+    QTest::newRow("one device for both ports offscreen") << oneDeviceTwice << offscreen << 2 << none << sameDevice;
     QTest::newRow("empty device offscreen") << QStringList{QStringLiteral("--com1="), QStringLiteral("--com2=x")}
                                             << offscreen << 2 << none << QStringLiteral("--com1 needs a device");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -240,8 +252,12 @@ void TestCommandLine::exitStatus()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 
-    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString complaint = QString::fromLocal8Bit(program.readAllStandardError());
+    // Windows ends the lines of a console's text with CR LF.
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    const QString printed = text(program.readAllStandardOutput());
+    const QString complaint = text(program.readAllStandardError());
     QCOMPARE(program.exitCode(), status);
     if (output.isEmpty())
         QCOMPARE(printed, QString());

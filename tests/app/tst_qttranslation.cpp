@@ -3,6 +3,7 @@
 #include "window.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -70,7 +71,8 @@ void TestQtTranslation::qtSpeaksChinese()
     const std::optional<QString> notLoaded = loadQtChinese(translator, folder);
     QCOMPARE(notLoaded.has_value(), !installed);
     if (notLoaded) {
-        QVERIFY2(notLoaded->contains(folder) && notLoaded->contains(QStringLiteral("qt6-translations-l10n")),
+        QVERIFY2(notLoaded->contains(QDir::toNativeSeparators(folder))
+                     && notLoaded->contains(QStringLiteral("qt6-translations-l10n")),
                  qPrintable(*notLoaded));
     }
     QCoreApplication::installTranslator(&translator);

@@ -1,4 +1,3 @@
-#include "heldkey.h"
 #include "messageboxanswerer.h"
 #include "window.h"
 
@@ -19,8 +18,6 @@ private Q_SLOTS:
     void keyboardWalksTheControlsInOrder();
     void returnOrEnterPressesTheFocusedButton_data();
     void returnOrEnterPressesTheFocusedButton();
-    void heldReturnPressesAPortButtonOnce_data();
-    void heldReturnPressesAPortButtonOnce();
     void namedFontsDrawInTheProgramsOwnFonts_data();
     void namedFontsDrawInTheProgramsOwnFonts();
     void drawsTextureBordersFacesAndLine();
@@ -140,34 +137,6 @@ void TestMainWindow::returnOrEnterPressesTheFocusedButton()
     QSignalSpy clicked(pushButton, &QAbstractButton::clicked);
     QTest::keyClick(pushButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicked.count(), 1);
-}
-
-void TestMainWindow::heldReturnPressesAPortButtonOnce_data()
-{
-    QTest::addColumn<bool>("open");
-    QTest::newRow("打开COM1, which hands the keyboard to the number box") << false;
-    QTest::newRow("关闭COM1, which keeps it") << true;
-}
-
-// Open or closed, the port stays as the first press left it, and the repeats
-// that follow the focus into the empty number box confirm nothing there.
-void TestMainWindow::heldReturnPressesAPortButtonOnce()
-{
-    QFETCH(bool, open);
-
-    Window window;
-    MessageBoxAnswerer answerer;
-    if (open)
-        window.clickPort(1);
-    QCOMPARE(window.portOpen(), open);
-    window.portButton(1)->setFocus();
-    QSignalSpy clicked(window.portButton(1), &QAbstractButton::clicked);
-    holdKey(Qt::Key_Return, 21);
-
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(window.portOpen(), !open);
-    QVERIFY(answerer.boxes.isEmpty());
-    QCOMPARE(window.com1.readAll(), QByteArray());
 }
 
 void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()

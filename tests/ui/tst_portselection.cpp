@@ -1,3 +1,4 @@
+#include "heldkey.h"
 #include "messageboxanswerer.h"
 #include "unavailabledevice.h"
 #include "window.h"
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void unavailablePortWarns();
     void reopeningSelectsTheLastNumber();
     void longPathWrapsInTheBox();
+    void heldReturnPressesAPortButtonOnce_data();
+    void heldReturnPressesAPortButtonOnce();
 };
 
 namespace {
@@ -155,4 +158,32 @@ void TestPortSelection::longPathWrapsInTheBox()
 }
 
 QTEST_MAIN(TestPortSelection)
+void TestPortSelection::heldReturnPressesAPortButtonOnce_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("打开COM1, which hands the keyboard to the number box") << false;
+    QTest::newRow("关闭COM1, which keeps it") << true;
+}
+
+// Open or closed, the port stays as the first press left it, and the repeats
+// that follow the focus into the empty number box confirm nothing there.
+void TestPortSelection::heldReturnPressesAPortButtonOnce()
+{
+    QFETCH(bool, open);
+
+    Window window;
+    MessageBoxAnswerer answerer;
+    if (open)
+        window.clickPort(1);
+    QCOMPARE(window.portOpen(), open);
+    window.portButton(1)->setFocus();
+    QSignalSpy clicked(window.portButton(1), &QAbstractButton::clicked);
+    holdKey(Qt::Key_Return, 21);
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(window.portOpen(), !open);
+    QVERIFY(answerer.boxes.isEmpty());
+    QCOMPARE(window.com1.readAll(), QByteArray());
+}
+
 #include "tst_portselection.moc"
