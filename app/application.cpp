@@ -77,6 +77,8 @@ int runSpeakerAddress(int &argc, char **argv)
     }
 #endif
 
+    if (const QString platform = defaultPlatform(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toUtf8());
     PlatformStart platformStart(unreachableDisplay(QProcessEnvironment::systemEnvironment()), NoDisplayExit);
     QApplication app(argc, argv);
     platformStart.started();

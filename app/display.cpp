@@ -42,3 +42,14 @@ QString unreachableDisplay(const QProcessEnvironment &environment)
         named.append(QStringLiteral("no display named"));
     return QStringLiteral("cannot show a window on the graphical display (%1)").arg(named.join(QStringLiteral(", ")));
 }
+
+QString defaultPlatform(const QProcessEnvironment &environment)
+{
+#ifdef Q_OS_WIN
+    if (environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        return QStringLiteral("windows:fontengine=freetype");
+#else
+    Q_UNUSED(environment)
+#endif
+    return {};
+}

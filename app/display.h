@@ -12,3 +12,10 @@ QString missingDisplay(const QProcessEnvironment &environment);
 // Why no window could be shown although a display is named, in one line
 // that names it: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM as set.
 QString unreachableDisplay(const QProcessEnvironment &environment);
+
+// The platform, with its options, that Qt is to start unless QT_QPA_PLATFORM
+// names one; empty where Qt's own choice serves. On Windows that is Qt's
+// FreeType font engine: Windows' own engines read the line spacing and the
+// widths of the window's fonts from other tables than FreeType does on
+// Linux, where the window was laid out, and break and cut its texts.
+QString defaultPlatform(const QProcessEnvironment &environment);

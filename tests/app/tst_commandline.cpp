@@ -24,6 +24,8 @@ private Q_SLOTS:
     void exitStatus();
     void unreachableDisplayIsNamed_data();
     void unreachableDisplayIsNamed();
+    void defaultPlatform_data();
+    void defaultPlatform();
     void messagesHeldWhileStartingFollowOnceStarted();
 
 private:
@@ -331,4 +333,31 @@ void TestCommandLine::messagesHeldWhileStartingFollowOnceStarted()
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
+// Windows draws the window's fonts with FreeType, as Linux does, unless the
+// user names a platform; elsewhere Qt chooses.
+void TestCommandLine::defaultPlatform_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("platform");
+
+#ifdef Q_OS_WIN
+    const QString freeType = QStringLiteral("windows:fontengine=freetype");
+#else
+    const QString freeType;
+#endif
+    QTest::newRow("none named") << QStringList() << freeType;
+    QTest::newRow("named empty") << QStringList{QStringLiteral("QT_QPA_PLATFORM=")} << freeType;
+    QTest::newRow("named by the user")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=windows:fontengine=gdi")} << QString();
+    QTest::newRow("offscreen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << QString();
+}
+
+void TestCommandLine::defaultPlatform()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, platform);
+
+    QCOMPARE(::defaultPlatform(environmentOf(environment)), platform);
+}
+
 #include "tst_commandline.moc"
