@@ -16,12 +16,19 @@ namespace {
 std::optional<QString> utf8Line(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    if (text.endsWith(u'\r'))
-        text.chop(1);
     return text;
+}
+
+// CR, LF and CR LF all end a line. Each CR and each LF is taken as a line end
+// of its own: the empty line between the two of a CR LF is passed over like
+// any empty line.
+qsizetype lineEnd(QByteArrayView bytes)
+{
+    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return end == bytes.end() ? -1 : end - bytes.begin();
 }
 
 // Whether the file's last byte ends a line; an empty file does too.
@@ -61,7 +68,7 @@ RecordFile::Contents RecordFile::parse(QByteArrayView bytes)
         bytes = bytes.sliced(RecordFormat::ByteOrderMark.size());
     Contents contents;
     while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
+        const qsizetype end = lineEnd(bytes);
         const QByteArrayView raw = end < 0 ? bytes : bytes.first(end);
         bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
         const std::optional<QString> text = utf8Line(raw);

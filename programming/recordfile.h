@@ -23,8 +23,8 @@ struct Contents {
     QString error;           // why the file could not be read at all
 };
 
-// The header and empty lines are passed over without counting; a byte-order
-// mark before the first line is allowed.
+// CR, LF and CR LF each end a line. The header and empty lines are passed
+// over without counting; a byte-order mark before the first line is allowed.
 Contents parse(QByteArrayView bytes);
 // No file yet is an empty record.
 Contents read(const QString &path);

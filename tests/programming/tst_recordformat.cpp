@@ -182,6 +182,9 @@ void TestRecordFormat::readsWhatItCan_data()
     QTest::newRow("two lines") << twoLines << QList<int>{12, 5} << 0;
     QTest::newRow("byte-order mark, as exported") << "\xEF\xBB\xBF" + twoLines << QList<int>{12, 5} << 0;
     QTest::newRow("LF line ends") << QByteArray(twoLines).replace("\r\n", "\n") << QList<int>{12, 5} << 0;
+    QTest::newRow("CR line ends") << QByteArray(twoLines).replace("\r\n", "\r") << QList<int>{12, 5} << 0;
+    QTest::newRow("CR, LF and CR LF mixed")
+        << header() + line12().chopped(2) + "\r" + line5().chopped(2) + "\n" + line12() << QList<int>{12, 5, 12} << 0;
     QTest::newRow("last line without its line end") << twoLines.chopped(2) << QList<int>{12, 5} << 0;
     QTest::newRow("empty lines and a second header")
         << header() + line12() + "\r\n\r\n" + header() + line5() << QList<int>{12, 5} << 0;
@@ -191,6 +194,10 @@ void TestRecordFormat::readsWhatItCan_data()
         << header() + line12() + line5().first(line5().indexOf("已") + 2) << QList<int>{12} << 1;
     QTest::newRow("cut line ended by the next one")
         << header() + line12().first(60) + "\r\n" + line5() << QList<int>{5} << 1;
+    QTest::newRow("cut line ended by a lone CR")
+        << header() + line12().first(60) + "\r" + line5() << QList<int>{5} << 1;
+    QTest::newRow("damaged lines ended by CR, each counted")
+        << header() + "garbage\rmore garbage\r\xFF\xFE\r" + line12() << QList<int>{12} << 3;
     QTest::newRow("a column too many") << header() + line12().chopped(2) + ",x\r\n" + line5() << QList<int>{5} << 1;
     QTest::newRow("a column too few") << header() + line12().left(line12().lastIndexOf(',')) + "\r\n" + line5()
                                       << QList<int>{5} << 1;
