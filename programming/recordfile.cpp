@@ -2,7 +2,6 @@
 
 #include "durablefile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -31,28 +30,30 @@ qsizetype lineEnd(QByteArrayView bytes)
     return end == bytes.end() ? -1 : end - bytes.begin();
 }
 
-// Whether the file's last byte ends a line; an empty file does too.
-bool endsWithLineEnd(QFile &file)
-{
-    const qint64 size = file.size();
-    if (size == 0)
-        return true;
-    char last = 0;
-    return file.seek(size - 1) && file.getChar(&last) && last == '\n';
-}
-
-// A file about to be made, and the folders about to be made for it, are new
-// entries of their folders; the nearest folder that is there already gains
-// the first of them. Each is on the disk only once its folder is synced.
-QStringList foldersGainingAnEntry(const QString &path)
+// The folders to make for a file, outermost first: each is a new entry of
+// the folder before it, and the first of the nearest folder that is there.
+QStringList missingFolders(const QString &path)
 {
     QStringList folders;
-    QFileInfo entry(path);
-    while (!entry.exists() && !entry.isRoot()) {
-        folders.append(entry.absolutePath());
-        entry = QFileInfo(entry.absolutePath());
-    }
+    for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.exists() && !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath()))
+        folders.prepend(folder.absoluteFilePath());
     return folders;
+}
+
+// Under the file's lock, the copy that finds it empty is the one that writes
+// the header, and a line cut short by a power cut is ended before the new
+// one: then every line stands on its own, once, and none is empty.
+std::optional<FileFault> appendLocked(const QString &path, const QByteArray &line)
+{
+    LockedAppend file(path);
+    if (file.fault())
+        return file.fault();
+    QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
+    if (!file.endsWithLineEnd())
+        bytes += "\r\n";
+    bytes += line;
+    return file.append(bytes);
 }
 
 } // namespace
@@ -95,28 +96,25 @@ RecordFile::Contents RecordFile::read(const QString &path)
     return parse(bytes);
 }
 
-std::optional<QString> RecordFile::append(const QString &path, const QByteArray &line)
+std::optional<FileFault> RecordFile::append(const QString &path, const QByteArray &line)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    const QStringList madeIn = foldersGainingAnEntry(path);
-    // If the folder cannot be made, opening the file says why.
-    QDir().mkpath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return file.errorString();
-
-    QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
-    if (!endsWithLineEnd(file))
-        bytes += "\r\n";
-    bytes += line;
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    std::optional<QString> unsynced = syncToDisk(file);
-    for (const QString &made : madeIn) {
-        if (!unsynced)
-            unsynced = syncFolderToDisk(made);
+    const bool fileIsNew = !QFileInfo::exists(path);
+    const QStringList missing = missingFolders(path);
+    for (const QString &folder : missing) {
+        if (const std::optional<FileFault> fault = makeFolder(folder))
+            return fault;
     }
-    return unsynced;
+    const std::optional<FileFault> appended = appendLocked(path, line);
+    if (appended || !fileIsNew)
+        return appended;
+    // The file and each folder made for it are new entries of their folders.
+    QStringList gaining = missing;
+    gaining.prepend(QFileInfo(missing.isEmpty() ? path : missing.constFirst()).absolutePath());
+    for (const QString &folder : gaining) {
+        if (const std::optional<FileFault> fault = syncFolderToDisk(folder))
+            return fault;
+    }
+    return std::nullopt;
 }
 
 std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines)

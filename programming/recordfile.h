@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filefault.h"
 #include "recordline.h"
 
 #include <QByteArrayView>
@@ -32,8 +33,10 @@ Contents read(const QString &path);
 // Appends one line, after the header when the file is new or empty, and has
 // it on the disk, not only in the system's cache, before it returns. A last
 // line cut short is ended first, so that the new line stands on its own.
-// Why it could not, or nothing.
-std::optional<QString> append(const QString &path, const QByteArray &line);
+// Copies of the program may append at once: each line goes in whole, in one
+// write, and only one of them writes the header. Why it could not, or
+// nothing; then the file is as it was.
+std::optional<FileFault> append(const QString &path, const QByteArray &line);
 
 } // namespace RecordFile
 

@@ -19,7 +19,7 @@ SendJournal::Sent SendJournal::sent(const Send &send)
     return sent;
 }
 
-std::optional<QString> SendJournal::notSent(const Send &send, SendFailure failure)
+std::optional<FileFault> SendJournal::notSent(const Send &send, SendFailure failure)
 {
     return append(send, SendResult::Failed, RecordFormat::reasonText(failure));
 }
@@ -60,10 +60,10 @@ std::optional<SendJournal::Restorable> SendJournal::restorable() const
     return Restorable{std::move(batch), last->began, record.skipped};
 }
 
-std::optional<QString> SendJournal::append(const Send &send, SendResult result, const QString &reason)
+std::optional<FileFault> SendJournal::append(const Send &send, SendResult result, const QString &reason)
 {
     const RecordLine line{m_clock(), m_batchBegan, send.port, send.device, send.number, send.frame, result, reason};
-    std::optional<QString> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
+    std::optional<FileFault> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
     if (!failure || m_failureTold)
         return std::nullopt;
     m_failureTold = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filefault.h"
 #include "recordline.h"
 #include "sentbatch.h"
 
@@ -31,7 +32,7 @@ public:
     // take it, the first time in the journal's life only.
     struct Sent {
         bool repeated = false;
-        std::optional<QString> failure;
+        std::optional<FileFault> failure;
     };
 
     struct Restored {
@@ -47,7 +48,7 @@ public:
     Sent sent(const Send &send);
     // The frame did not go out: only the record has it. Why the record could
     // not take it, as for sent().
-    std::optional<QString> notSent(const Send &send, SendFailure failure);
+    std::optional<FileFault> notSent(const Send &send, SendFailure failure);
     void recount();
 
     // Whether the batch is empty and the record's last batch has numbers that
@@ -67,7 +68,7 @@ private:
     };
     std::optional<Restorable> restorable() const;
 
-    std::optional<QString> append(const Send &send, SendResult result, const QString &reason);
+    std::optional<FileFault> append(const Send &send, SendResult result, const QString &reason);
     void beginBatch();
 
     QString m_recordFile;

@@ -21,6 +21,18 @@ QString skippedNote(int skipped)
     return skipped > 0 ? Texts::linesSkipped.arg(skipped) : QString();
 }
 
+// The cause in the program's words where it has some, the system's after it.
+QString reasonOf(const FileFault &fault)
+{
+    switch (fault.cause) {
+    case FileFault::Cause::NoSpace: return Texts::withSystemWords.arg(Texts::noSpace, fault.words);
+    case FileFault::Cause::NoPermission: return Texts::withSystemWords.arg(Texts::noWritePermission, fault.words);
+    case FileFault::Cause::ReadOnly: return Texts::withSystemWords.arg(Texts::readOnlyFileSystem, fault.words);
+    case FileFault::Cause::Other: break;
+    }
+    return fault.words;
+}
+
 QString fileAndReason(const QString &file, const QString &reason)
 {
     return Texts::fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + Texts::reasonLine.arg(reason);
@@ -51,10 +63,11 @@ RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget 
     connect(list, &SentListLabel::openFolderRequested, this, &RecordActions::openFolder);
 }
 
-void RecordActions::tellUnrecorded(const std::optional<QString> &failure)
+void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
 {
     if (failure)
-        Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten, fileAndReason(m_journal.recordFile(), *failure));
+        Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten,
+                       fileAndReason(m_journal.recordFile(), reasonOf(*failure)));
 }
 
 void RecordActions::restore()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filefault.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,7 +23,7 @@ public:
     RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window);
 
     // Why the record did not take a send, as the journal tells it once a run.
-    void tellUnrecorded(const std::optional<QString> &failure);
+    void tellUnrecorded(const std::optional<FileFault> &failure);
 
 Q_SIGNALS:
     void batchRestored();

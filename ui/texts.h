@@ -95,6 +95,10 @@ inline const QString recordNotWritten =
     text(QT_TRANSLATE_NOOP("Texts", "号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
 inline const QString fileLine = text(QT_TRANSLATE_NOOP("Texts", "文件：%1"));
 inline const QString reasonLine = text(QT_TRANSLATE_NOOP("Texts", "原因：%1"));
+// Why the system would not write a file, with its own words after it.
+inline const QString noSpace = text(QT_TRANSLATE_NOOP("Texts", "磁盘空间不足"));
+inline const QString noWritePermission = text(QT_TRANSLATE_NOOP("Texts", "没有写入权限"));
+inline const QString readOnlyFileSystem = text(QT_TRANSLATE_NOOP("Texts", "文件系统是只读的"));
 inline const QString recordUnreadable = text(QT_TRANSLATE_NOOP("Texts", "无法读取记录文件，没有导出。"));
 inline const QString exportFailed = text(QT_TRANSLATE_NOOP("Texts", "无法导出记录，请选择其他位置。"));
 inline const QString exportTitle = text(QT_TRANSLATE_NOOP("Texts", "导出记录"));

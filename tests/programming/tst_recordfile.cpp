@@ -1,8 +1,11 @@
 #include "blockedfile.h"
 #include "recordexport.h"
 #include "recordfile.h"
+#include "smallfilesystem.h"
 
 #include <QTest>
+
+#include <thread>
 
 // The record's file on the disk: appended to a line at a time, read back,
 // exported, and what happens where it cannot be written.
@@ -15,11 +18,17 @@ private Q_SLOTS:
     void appends();
     void appendFails_data();
     void appendFails();
+    void failedAppendLeavesTheFileAsItWas_data();
+    void failedAppendLeavesTheFileAsItWas();
+    void copiesAppendingAtOnce();
     void readsFiles_data();
     void readsFiles();
     void exports();
     void exportToAFolderThatCannotBeWritten();
 };
+
+Q_DECLARE_METATYPE(FileFault::Cause)
+Q_DECLARE_METATYPE(SmallFileSystem::Access)
 
 namespace {
 
@@ -56,6 +65,8 @@ void TestRecordFile::appends_data()
         << QStringLiteral("record.csv") << header + line << true << header + line + line;
     QTest::newRow("a cut last line is ended first")
         << QStringLiteral("record.csv") << header + line.first(50) << true << header + line.first(50) + "\r\n" + line;
+    QTest::newRow("a line ended by a lone CR is not ended again")
+        << QStringLiteral("record.csv") << header + line.chopped(1) << true << header + line.chopped(1) + line;
     QTest::newRow("a foreign file is added to, not replaced")
         << QStringLiteral("record.csv") << QByteArray("a,b\nc,d\n") << true << QByteArray("a,b\nc,d\n") + line;
 }
@@ -79,24 +90,98 @@ void TestRecordFile::appends()
 void TestRecordFile::appendFails_data()
 {
     using BlockedFile::Obstacle;
+    using Cause = FileFault::Cause;
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("the record is a folder") << Obstacle::Directory;
-    QTest::newRow("its folder is a file") << Obstacle::FolderIsAFile;
-    QTest::newRow("full disk") << Obstacle::FullDisk;
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+    QTest::addColumn<Cause>("cause");
+    QTest::newRow("the record is a folder") << Obstacle::Directory << Cause::Other;
+    QTest::newRow("its folder is a file") << Obstacle::FolderIsAFile << Cause::Other;
+    QTest::newRow("full disk") << Obstacle::FullDisk << Cause::NoSpace;
+    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << Cause::NoPermission;
+    // Not "no such file": why the folder is missing.
+    QTest::newRow("a folder that may not be made") << Obstacle::FolderNotMade << Cause::NoPermission;
     // Written, but never on a disk: the line is not reported as kept.
-    QTest::newRow("a pipe, which cannot be synced to a disk") << Obstacle::Pipe;
+    QTest::newRow("a pipe, which cannot be synced to a disk") << Obstacle::Pipe << Cause::Other;
 }
 
 void TestRecordFile::appendFails()
 {
     QFETCH(BlockedFile::Obstacle, obstacle);
+    QFETCH(FileFault::Cause, cause);
 
     const QTemporaryDir dir;
     const BlockedFile::Place place = BlockedFile::place(obstacle, dir);
-    const std::optional<QString> failure = RecordFile::append(place.path, line);
+    const std::optional<FileFault> failure = RecordFile::append(place.path, line);
     QVERIFY(failure);
-    QVERIFY2(failure->contains(place.reason), qPrintable(*failure));
+    QCOMPARE(failure->words, place.reason);
+    QCOMPARE(failure->cause, cause);
+}
+
+// A file system of its own fills up within the line, or takes no writes at
+// all: the line goes in whole or not at all.
+void TestRecordFile::failedAppendLeavesTheFileAsItWas_data()
+{
+    using Access = SmallFileSystem::Access;
+    using Cause = FileFault::Cause;
+    QTest::addColumn<Access>("access");
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<int>("error");
+
+    // The file ends 30 bytes short of a block of the disk: the line's first
+    // 30 bytes still fit, the rest does not.
+    const QByteArray foreign = "x," + QByteArray(4096 - 30 - header.size() - 4, 'x') + "\r\n";
+    QTest::newRow("the disk fills up within the line")
+        << Access::ReadWrite << header + foreign << Cause::NoSpace << ENOSPC;
+    QTest::newRow("a read-only file system") << Access::ReadOnly << QByteArray() << Cause::ReadOnly << EROFS;
+}
+
+void TestRecordFile::failedAppendLeavesTheFileAsItWas()
+{
+    QFETCH(SmallFileSystem::Access, access);
+    QFETCH(QByteArray, before);
+    QFETCH(FileFault::Cause, cause);
+    QFETCH(int, error);
+
+    const SmallFileSystem disk(64 * 1024, access);
+    if (!disk.isMounted())
+        QSKIP("A file system of the test's own could not be mounted here.");
+    const QString path = disk.filePath(QStringLiteral("record.csv"));
+    if (!before.isEmpty())
+        write(path, before);
+    disk.fill();
+
+    const std::optional<FileFault> failure = RecordFile::append(path, line);
+    QVERIFY(failure);
+    QCOMPARE(failure->cause, cause);
+    QCOMPARE(failure->words, BlockedFile::systemError(error));
+    QCOMPARE(QFile::exists(path), !before.isEmpty());
+    if (!before.isEmpty())
+        QCOMPARE(contentsOf(path), before);
+}
+
+// Copies of the program, here threads each with the file open on its own,
+// start a new record at once: one header, every line whole, none empty.
+void TestRecordFile::copiesAppendingAtOnce()
+{
+    constexpr int Copies = 4;
+    constexpr int Lines = 200;
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.csv"));
+    std::vector<std::thread> copies;
+    std::atomic<int> failures = 0;
+    for (int copy = 0; copy < Copies; ++copy) {
+        copies.emplace_back([&path, &failures] {
+            for (int i = 0; i < Lines; ++i) {
+                if (RecordFile::append(path, line))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &copy : copies)
+        copy.join();
+
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(contentsOf(path), header + line.repeated(Copies * Lines));
 }
 
 void TestRecordFile::readsFiles_data()

@@ -256,7 +256,7 @@ void TestSendJournal::unwritableRecordIsToldOnceAndSendsGoOn()
 
     const SendJournal::Sent first = journal.sent(five);
     QVERIFY(first.failure);
-    QVERIFY(!first.failure->isEmpty());
+    QVERIFY(!first.failure->words.isEmpty());
     const SendJournal::Sent second = journal.sent(five);
     QCOMPARE(second.failure, std::nullopt);
     QVERIFY(second.repeated);

@@ -4,6 +4,7 @@
 #include "filedialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "recordfile.h"
+#include "smallfilesystem.h"
 #include "window.h"
 
 #include <QDate>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void everySendIsRecorded();
     void unwritableRecordWarnsOnceAndSendsGoOn_data();
     void unwritableRecordWarnsOnceAndSendsGoOn();
+    void fullDiskLeavesTheRecordAsItWas();
     void restoreBringsBackTheLastBatch_data();
     void restoreBringsBackTheLastBatch();
     void exportWritesTheWholeRecord();
@@ -131,14 +133,17 @@ void TestRecord::unwritableRecordWarnsOnceAndSendsGoOn_data()
 {
     using BlockedFile::Obstacle;
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("full disk") << Obstacle::FullDisk;
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
-    QTest::newRow("a folder in the record's place") << Obstacle::Directory;
+    QTest::addColumn<QString>("cause"); // before the system's words, if any
+    QTest::newRow("full disk") << Obstacle::FullDisk << QStringLiteral("磁盘空间不足");
+    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << QStringLiteral("没有写入权限");
+    QTest::newRow("a home that may not be written") << Obstacle::FolderNotMade << QStringLiteral("没有写入权限");
+    QTest::newRow("a folder in the record's place") << Obstacle::Directory << QString();
 }
 
 void TestRecord::unwritableRecordWarnsOnceAndSendsGoOn()
 {
     QFETCH(BlockedFile::Obstacle, obstacle);
+    QFETCH(QString, cause);
 
     const QTemporaryDir dir;
     const BlockedFile::Place place = BlockedFile::place(obstacle, dir);
@@ -152,8 +157,44 @@ void TestRecord::unwritableRecordWarnsOnceAndSendsGoOn()
     QCOMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
-    QVERIFY2(answerer.boxes[0].informativeText.contains(place.path), qPrintable(answerer.boxes[0].informativeText));
-    QVERIFY2(answerer.boxes[0].informativeText.contains(place.reason), qPrintable(answerer.boxes[0].informativeText));
+    const QString reason = cause.isEmpty() ? place.reason : cause + u'（' + place.reason + u'）';
+    QCOMPARE(answerer.boxes[0].informativeText,
+             QStringLiteral("文件：%1\n原因：%2").arg(QDir::toNativeSeparators(place.path), reason));
+}
+
+// The data folder on a disk so small that a send's line fills it halfway:
+// the number goes out, the record stays as it was to the byte, and the box
+// says that the disk is full.
+void TestRecord::fullDiskLeavesTheRecordAsItWas()
+{
+    const SmallFileSystem disk(64 * 1024);
+    if (!disk.isMounted())
+        QSKIP("A file system of the test's own could not be mounted here.");
+    const QString recordFile = disk.filePath(QStringLiteral("record.csv"));
+    Window window(Window::RecordIn{recordFile});
+    MessageBoxAnswerer answerer;
+    send(window, {5});
+    {
+        // Another program's line takes the record to 30 bytes short of a
+        // block of the disk, and a file of the test's takes all the rest.
+        QFile record(recordFile);
+        QVERIFY(record.open(QIODevice::Append));
+        record.write("x," + QByteArray(4096 - 30 - int(record.size()) - 4, 'x') + "\r\n");
+    }
+    disk.fill();
+    const QByteArray before = bytesOf(recordFile);
+
+    send(window, {12});
+
+    QCOMPARE(window.com1.read(8), framesOf({5, 12}));
+    QCOMPARE(window.sentList(), QStringLiteral(" 5 12"));
+    QCOMPARE(window.result(), sentText);
+    QCOMPARE(bytesOf(recordFile), before);
+    QCOMPARE(answerer.boxes.size(), 1);
+    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
+                  QStringLiteral("号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
+    QCOMPARE(answerer.boxes[0].informativeText,
+             QStringLiteral("文件：%1\n原因：磁盘空间不足（%2）").arg(recordFile, BlockedFile::systemError(ENOSPC)));
 }
 
 // The program ran before and ended; in this run the menu offers its last
