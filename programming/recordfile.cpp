@@ -1,34 +1,14 @@
 #include "recordfile.h"
 
 #include "durablefile.h"
+#include "recordscan.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
-#include <algorithm>
+#include <functional>
 
 namespace {
-
-// A line of bytes as text; nothing when it is not UTF-8.
-std::optional<QString> utf8Line(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// CR, LF and CR LF all end a line. Each CR and each LF is taken as a line end
-// of its own: the empty line between the two of a CR LF is passed over like
-// any empty line.
-qsizetype lineEnd(QByteArrayView bytes)
-{
-    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
-    return end == bytes.end() ? -1 : end - bytes.begin();
-}
 
 // The folders to make for a file, outermost first: each is a new entry of
 // the folder before it, and the first of the nearest folder that is there.
@@ -63,37 +43,31 @@ QString RecordFile::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/record.csv");
 }
 
+namespace {
+
+RecordFile::Contents contentsOf(const std::function<RecordScan::Outcome(const RecordScan::Visit &)> &scan)
+{
+    RecordFile::Contents contents;
+    const RecordScan::Outcome outcome = scan([&contents](const RecordLine &line) {
+        contents.lines.append(line);
+        return true;
+    });
+    if (!outcome.error.isEmpty())
+        return {{}, 0, outcome.error};
+    contents.skipped = outcome.skipped;
+    return contents;
+}
+
+} // namespace
+
 RecordFile::Contents RecordFile::parse(QByteArrayView bytes)
 {
-    if (bytes.startsWith(RecordFormat::ByteOrderMark))
-        bytes = bytes.sliced(RecordFormat::ByteOrderMark.size());
-    Contents contents;
-    while (!bytes.isEmpty()) {
-        const qsizetype end = lineEnd(bytes);
-        const QByteArrayView raw = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        const std::optional<QString> text = utf8Line(raw);
-        if (text && (text->isEmpty() || isRecordHeader(*text)))
-            continue;
-        if (const std::optional<RecordLine> line = text ? parseRecordLine(*text) : std::nullopt)
-            contents.lines.append(*line);
-        else
-            ++contents.skipped;
-    }
-    return contents;
+    return contentsOf([bytes](const RecordScan::Visit &visit) { return RecordScan::forward(bytes, visit); });
 }
 
 RecordFile::Contents RecordFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, 0, file.errorString()};
-    return parse(bytes);
+    return contentsOf([&path](const RecordScan::Visit &visit) { return RecordScan::forward(path, visit); });
 }
 
 std::optional<FileFault> RecordFile::append(const QString &path, const QByteArray &line)
@@ -115,18 +89,4 @@ std::optional<FileFault> RecordFile::append(const QString &path, const QByteArra
             return fault;
     }
     return std::nullopt;
-}
-
-std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines)
-{
-    const auto last =
-        std::find_if(lines.crbegin(), lines.crend(), [](const RecordLine &line) { return line.wentOut(); });
-    if (last == lines.crend())
-        return std::nullopt;
-    LastBatch batch{last->batch, {}};
-    for (const RecordLine &line : lines) {
-        if (line.wentOut() && line.batch == batch.began)
-            batch.numbers.append(line.number);
-    }
-    return batch;
 }

@@ -24,8 +24,7 @@ struct Contents {
     QString error;           // why the file could not be read at all
 };
 
-// CR, LF and CR LF each end a line. The header and empty lines are passed
-// over without counting; a byte-order mark before the first line is allowed.
+// The whole record at once, read as RecordScan reads it (recordscan.h).
 Contents parse(QByteArrayView bytes);
 // No file yet is an empty record.
 Contents read(const QString &path);
@@ -39,11 +38,3 @@ Contents read(const QString &path);
 std::optional<FileFault> append(const QString &path, const QByteArray &line);
 
 } // namespace RecordFile
-
-// The batch of the last number that went out, with every number that went
-// out in it, in order.
-struct LastBatch {
-    QDateTime began;
-    QList<quint8> numbers;
-};
-std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines);

@@ -33,6 +33,14 @@ QString reasonOf(const FileFault &fault)
     return fault.words;
 }
 
+// "COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码", the time as the clock of
+// the computer that began the batch read then.
+QString nameOf(const RecordedBatch &batch)
+{
+    return Texts::batchName.arg(batch.port, batch.device, batch.id.began.toString(Texts::batchBegan))
+        .arg(batch.numbers.size());
+}
+
 QString fileAndReason(const QString &file, const QString &reason)
 {
     return Texts::fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + Texts::reasonLine.arg(reason);
@@ -57,7 +65,7 @@ RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget 
 {
     // Whether there is a batch to bring back is read from the record as the
     // menu opens, not at start, where it would cost every start its time.
-    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(m_journal.canRestore()); });
+    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(offerRestore()); });
     connect(list, &SentListLabel::restoreRequested, this, &RecordActions::restore);
     connect(list, &SentListLabel::exportRequested, this, &RecordActions::exportRecord);
     connect(list, &SentListLabel::openFolderRequested, this, &RecordActions::openFolder);
@@ -70,13 +78,24 @@ void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
                        fileAndReason(m_journal.recordFile(), reasonOf(*failure)));
 }
 
-void RecordActions::restore()
+QStringList RecordActions::offerRestore()
 {
-    const std::optional<SendJournal::Restored> restored = m_journal.restoreLastBatch();
+    m_offered = m_journal.restorable();
+    QStringList names;
+    for (const RecordedBatch &batch : std::as_const(m_offered))
+        names.append(nameOf(batch));
+    return names;
+}
+
+void RecordActions::restore(int offered)
+{
+    if (offered < 0 || offered >= m_offered.size())
+        return;
+    const std::optional<SendJournal::Restored> restored = m_journal.restore(m_offered[offered].id);
     if (!restored)
         return;
     Q_EMIT batchRestored();
-    Q_EMIT report(Texts::batchRestored.arg(restored->numbers) + skippedNote(restored->skipped));
+    Q_EMIT report(Texts::batchRestored.arg(nameOf(restored->batch)) + skippedNote(restored->skipped));
 }
 
 void RecordActions::exportRecord()

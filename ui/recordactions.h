@@ -1,9 +1,12 @@
 #pragma once
 
 #include "filefault.h"
+#include "recentbatches.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,11 +35,15 @@ Q_SIGNALS:
     void warning(const QString &title, const QString &message, const QString &details);
 
 private:
-    void restore();
+    // The names of the batches the menu offers to bring back.
+    QStringList offerRestore();
+    void restore(int offered);
     void exportRecord();
     void openFolder();
     QString askForExportFile() const;
 
     SendJournal &m_journal;
     QWidget *m_window;
+    // What the menu offered as it opened last.
+    QList<RecordedBatch> m_offered;
 };

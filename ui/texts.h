@@ -85,10 +85,14 @@ inline const QString howToChoose = text(QT_TRANSLATE_NOOP("Texts", "右键单击
 inline const QString copyNumbers = text(QT_TRANSLATE_NOOP("Texts", "复制号码"));
 inline const QString exportRecord = text(QT_TRANSLATE_NOOP("Texts", "导出记录…"));
 inline const QString restoreBatch = text(QT_TRANSLATE_NOOP("Texts", "恢复上次批次"));
+inline const QString restoreNamedBatch = text(QT_TRANSLATE_NOOP("Texts", "恢复上次批次：%1"));
+// A batch of the record: its port and device, when it began, how many numbers.
+inline const QString batchName = text(QT_TRANSLATE_NOOP("Texts", "%1 %2，%3 起，%4 个号码"));
+inline const QString batchBegan = text(QT_TRANSLATE_NOOP("Texts", "M月d日 HH:mm"));
 inline const QString openRecordFolder = text(QT_TRANSLATE_NOOP("Texts", "打开记录文件夹"));
 
 // The record of every send, its export, and the batch brought back from it
-inline const QString batchRestored = text(QT_TRANSLATE_NOOP("Texts", "    已恢复上次批次的 %1 个号码。"));
+inline const QString batchRestored = text(QT_TRANSLATE_NOOP("Texts", "    已恢复 %1。"));
 inline const QString recordExported = text(QT_TRANSLATE_NOOP("Texts", "    记录已导出，共 %1 行。"));
 inline const QString linesSkipped = text(QT_TRANSLATE_NOOP("Texts", "记录中有 %1 行无法读取，已跳过。"));
 inline const QString recordNotWritten =

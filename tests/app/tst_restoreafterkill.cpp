@@ -133,10 +133,16 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     const QByteArray recordAtKill = bytesOf(recordFile);
     QCOMPARE(RecordFile::parse(recordAtKill).lines.size(), before.size());
 
+    const QString name =
+        QStringLiteral("COM1 %1，%2 起，%3 个号码")
+            .arg(
+                line.slavePath(),
+                RecordFile::parse(recordAtKill).lines.constFirst().batch.began.toString(QStringLiteral("M月d日 HH:mm")))
+            .arg(before.size());
     Program program(home, line);
     const QStringList restored = program.ask(QStringLiteral("menu 恢复上次批次")).split(u'|');
-    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次,打开记录文件夹"));
-    QCOMPARE(restored.value(1), QStringLiteral("    已恢复上次批次的 %1 个号码。").arg(before.size()));
+    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次：%1,打开记录文件夹").arg(name));
+    QCOMPARE(restored.value(1), QStringLiteral("    已恢复 %1。").arg(name));
     QCOMPARE(restored.value(2), listOf(before));
 
     QCOMPARE(program.ask(QStringLiteral("open")), QStringLiteral("open"));

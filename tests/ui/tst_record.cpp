@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(RecordLine)
+
 // The record of every send through the real window: what each send leaves in
 // it, a record that cannot be written, and the sent list's menu that brings
 // the last batch back, exports the record and opens its folder.
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void fullDiskLeavesTheRecordAsItWas();
     void restoreBringsBackTheLastBatch_data();
     void restoreBringsBackTheLastBatch();
+    void restoreOffersEachBatchByName_data();
+    void restoreOffersEachBatchByName();
     void exportWritesTheWholeRecord();
     void cancelledExportWritesNothing();
     void exportToAFolderThatCannotBeWritten();
@@ -62,6 +68,23 @@ QByteArray framesOf(const QList<int> &numbers)
     for (const int number : numbers)
         frames += buildAddressFrame(static_cast<quint8>(number));
     return frames;
+}
+
+// A number of the batch sent from COM1 /dev/ttyUSB0 (the batch's tag ending
+// in c3d) or from COM2 /dev/ttyUSB1, a minute after the batch began.
+RecordLine sentLine(const BatchId &batch, int number, int place)
+{
+    const bool first = batch.tag.endsWith(u"c3d");
+    const auto address = static_cast<quint8>(number);
+    return {batch.began.addSecs(60 + place),
+            batch,
+            first ? QStringLiteral("COM1") : QStringLiteral("COM2"),
+            first ? QStringLiteral("/dev/ttyUSB0") : QStringLiteral("/dev/ttyUSB1"),
+            address,
+            buildAddressFrame(address),
+            SendResult::Sent,
+            {},
+            place};
 }
 
 QByteArray bytesOf(const QString &path)
@@ -108,7 +131,8 @@ void TestRecord::everySendIsRecorded()
     window.numberBox()->setText(QStringLiteral("7"));
     window.ui().confirmButton->click();
 
-    QVERIFY(bytesOf(window.recordFile()).startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因\r\n"));
+    QVERIFY(bytesOf(window.recordFile())
+                .startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n"));
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
     QCOMPARE(record.skipped, 0);
     QCOMPARE(record.lines.size(), 4);
@@ -122,7 +146,7 @@ void TestRecord::everySendIsRecorded()
         QCOMPARE(line.device, window.com1.slavePath());
         QCOMPARE(line.frame, buildAddressFrame(line.number));
         QCOMPARE(line.batch, record.lines.first().batch);
-        QVERIFY(line.time >= line.batch);
+        QVERIFY(line.time >= line.batch.began);
     }
     QCOMPARE(record.lines.last().reason, QStringLiteral("串口已断开"));
     // The failed send's own warning, and none about the record.
@@ -198,26 +222,26 @@ void TestRecord::fullDiskLeavesTheRecordAsItWas()
 }
 
 // The program ran before and ended; in this run the menu offers its last
-// batch, which comes back whole, and a number of it sent again is a repeat.
-// Lines spoilt in between are skipped, and said so.
+// batch, by name, which comes back whole, and a number of it sent again is a
+// repeat. Lines spoilt in between are skipped, and said so.
 void TestRecord::restoreBringsBackTheLastBatch_data()
 {
     QTest::addColumn<QByteArray>("damage");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("skipped");
 
-    QTest::newRow("a sound record") << QByteArray() << QStringLiteral("    已恢复上次批次的 3 个号码。");
+    QTest::newRow("a sound record") << QByteArray() << QString();
     QTest::newRow("two lines spoilt") << QByteArray("1,2026-03-01T08:00:09.000+08:00,2026-03\r\n\xFF\xFE\r\n")
-                                      << QStringLiteral(
-                                             "    已恢复上次批次的 3 个号码。记录中有 2 行无法读取，已跳过。");
+                                      << QStringLiteral("记录中有 2 行无法读取，已跳过。");
 }
 
 void TestRecord::restoreBringsBackTheLastBatch()
 {
     QFETCH(QByteArray, damage);
-    QFETCH(QString, said);
+    QFETCH(QString, skipped);
 
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    QString name;
     {
         Window earlier(Window::RecordIn{recordFile});
         send(earlier, {5, 12});
@@ -226,17 +250,21 @@ void TestRecord::restoreBringsBackTheLastBatch()
         record.write(damage);
         record.close();
         send(earlier, {5});
+        const QDateTime began = RecordFile::read(recordFile).lines.constFirst().batch.began;
+        name = QStringLiteral("COM1 %1，%2 起，3 个号码")
+                   .arg(earlier.com1.slavePath(), began.toString(QStringLiteral("M月d日 HH:mm")));
     }
 
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;
     QCOMPARE(window.sentList(), QString());
     QVERIFY(chooseFromContextMenu(window.ui().sentList, QStringLiteral("恢复上次批次"))
-                .contains(QStringLiteral("恢复上次批次")));
+                .contains(QStringLiteral("恢复上次批次：") + name));
     QCOMPARE(window.sentList(), QStringLiteral(" 5 12 5"));
-    QCOMPARE(window.result(), said);
+    QCOMPARE(window.result(), QStringLiteral("    已恢复 %1。").arg(name) + skipped);
     QCOMPARE(window.resultColour(), blue);
-    QVERIFY(!chooseFromContextMenu(window.ui().sentList, QString()).contains(QStringLiteral("恢复上次批次")));
+    const QStringList offeredAfter = chooseFromContextMenu(window.ui().sentList, QString());
+    QVERIFY(!offeredAfter.join(u'|').contains(QStringLiteral("恢复上次批次")));
 
     send(window, {12});
     QCOMPARE(window.result(), repeatedText);
@@ -245,6 +273,58 @@ void TestRecord::restoreBringsBackTheLastBatch()
     QCOMPARE(record.lines.size(), 4);
     QCOMPARE(record.lines.last().result, SendResult::Repeated);
     QCOMPARE(record.lines.last().batch, record.lines.first().batch);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+// A record that two copies wrote, on two ports: the menu offers both batches
+// by name, newest first, in a menu of their own; the one chosen comes back.
+// A record of one copy on one port offers its last batch alone.
+void TestRecord::restoreOffersEachBatchByName_data()
+{
+    QTest::addColumn<QList<RecordLine>>("lines");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("said");
+
+    const QDateTime morning(QDate(2026, 12, 13), QTime(10, 32, 5), Qt::OffsetFromUTC, 8 * 3600);
+    const BatchId mine{morning, QStringLiteral("0a1b2c3d")};
+    const BatchId other{morning.addSecs(8 * 60), QStringLiteral("9f8e7d6c")};
+    const BatchId earlier{morning.addDays(-2), QStringLiteral("0a1b2c3d")};
+    const QString minesName = QStringLiteral("COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码");
+    const QString othersName = QStringLiteral("COM2 /dev/ttyUSB1，12月13日 10:40 起，2 个号码");
+    const QList<RecordLine> twoCopies = {
+        sentLine(mine, 1, 1), sentLine(mine, 2, 2),   sentLine(other, 50, 1),
+        sentLine(mine, 3, 3), sentLine(other, 51, 2),
+    };
+    QTest::newRow("two copies on two ports")
+        << twoCopies << QStringList{u"恢复上次批次"_s, u"恢复上次批次>"_s + othersName, u"恢复上次批次>"_s + minesName}
+        << u"恢复上次批次>COM1"_s << u" 1 2 3"_s << u"    已恢复 "_s + minesName + u"。"_s;
+    QTest::newRow("one copy on one port: the last batch alone")
+        << QList<RecordLine>{sentLine(earlier, 9, 1), sentLine(mine, 1, 1), sentLine(mine, 2, 2), sentLine(mine, 3, 3)}
+        << QStringList{u"恢复上次批次："_s + minesName} << u"恢复上次批次"_s << u" 1 2 3"_s
+        << u"    已恢复 "_s + minesName + u"。"_s;
+}
+
+void TestRecord::restoreOffersEachBatchByName()
+{
+    QFETCH(QList<RecordLine>, lines);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, chosen);
+    QFETCH(QString, restored);
+    QFETCH(QString, said);
+
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    for (const RecordLine &line : lines)
+        QCOMPARE(RecordFile::append(recordFile, formatRecordLine(line)), std::nullopt);
+    Window window(Window::RecordIn{recordFile});
+    MessageBoxAnswerer answerer;
+
+    const QStringList menu = chooseFromContextMenu(window.ui().sentList, chosen);
+    QCOMPARE(menu.filter(QStringLiteral("恢复上次批次")), offered);
+    QCOMPARE(window.sentList(), restored);
+    QCOMPARE(window.result(), said);
     QVERIFY(answerer.boxes.isEmpty());
 }
 
