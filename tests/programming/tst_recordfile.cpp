@@ -3,6 +3,10 @@
 #include "recordfile.h"
 #include "smallfilesystem.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <thread>
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void readsFiles_data();
     void readsFiles();
     void exports();
+    void exportedFormulasAreText();
     void exportToAFolderThatCannotBeWritten();
 };
 
@@ -226,6 +231,51 @@ void TestRecordFile::exports()
     const QString target = dir.filePath(QStringLiteral("音箱地址记录-20260301.csv"));
     QCOMPARE(writeExport(target, exportedRecord(record.lines)), std::nullopt);
     QCOMPARE(contentsOf(target), "\xEF\xBB\xBF" + header + line + line);
+}
+
+// Fields that a spreadsheet would run as formulas, as a record edited by
+// hand may hold them: read back as a spreadsheet reads CSV (Python's csv
+// module), each cell begins with an apostrophe; the record keeps them as
+// they are.
+void TestRecordFile::exportedFormulasAreText()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("Python 3 reads the export back; it is not installed.");
+    const QStringList devices = {QStringLiteral("=HYPERLINK(\"http://example.invalid\",\"点此\")"),
+                                 QStringLiteral("+1+2"),
+                                 QStringLiteral("-2+3"),
+                                 QStringLiteral("@SUM(A1:A9)"),
+                                 QStringLiteral("\t=1+1"),
+                                 QStringLiteral("/dev/ttyUSB0")};
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    RecordLine sent = *parseRecordLine(QString::fromUtf8(line.chopped(2)));
+    for (const QString &device : devices) {
+        sent.device = device;
+        QCOMPARE(RecordFile::append(recordFile, formatRecordLine(sent)), std::nullopt);
+    }
+    const RecordFile::Contents record = RecordFile::read(recordFile);
+    QCOMPARE(record.lines.size(), devices.size());
+    for (qsizetype i = 0; i < devices.size(); ++i)
+        QCOMPARE(record.lines[i].device, devices[i]);
+
+    const QString target = dir.filePath(QStringLiteral("export.csv"));
+    QCOMPARE(writeExport(target, exportedRecord(record.lines)), std::nullopt);
+    QProcess reader;
+    reader.start(python,
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')))\n"
+                                 "print(json.dumps([row[4] for row in rows[1:]]))"),
+                  target});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QJsonArray cells = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    QStringList expected;
+    for (const QString &device : devices)
+        expected.append(device.startsWith(u'/') ? device : u'\'' + device);
+    QCOMPARE(cells.toVariantList(), QVariant(expected).toList());
 }
 
 void TestRecordFile::exportToAFolderThatCannotBeWritten()
