@@ -17,6 +17,11 @@ QString safeCell(const QString &field)
     return field;
 }
 
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 QByteArray exportedLine(const RecordLine &line)
@@ -27,18 +32,28 @@ QByteArray exportedLine(const RecordLine &line)
     return joinCsvFields(fields).toUtf8() + "\r\n";
 }
 
-QByteArray exportedRecord(const QList<RecordLine> &lines)
+ExportOutcome exportRecord(const QString &recordFile, const QString &target, const RecordScan::Progress &progress)
 {
-    QByteArray bytes = RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header();
-    for (const RecordLine &line : lines)
-        bytes += exportedLine(line);
-    return bytes;
-}
-
-std::optional<QString> writeExport(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    ExportOutcome outcome;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writeAll(file, RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header())) {
+        outcome.unwritable = file.errorString();
+        return outcome;
+    }
+    bool written = true;
+    const RecordScan::Outcome read = RecordScan::forward(
+        recordFile,
+        [&](const RecordLine &line) {
+            written = writeAll(file, exportedLine(line));
+            outcome.lines += written ? 1 : 0;
+            return written;
+        },
+        progress);
+    outcome.skipped = read.skipped;
+    outcome.unreadable = read.error;
+    if (!written || (read.error.isEmpty() && !read.stopped && !file.commit()))
+        outcome.unwritable = file.errorString();
+    outcome.cancelled = written && read.stopped;
+    return outcome;
 }

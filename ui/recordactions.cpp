@@ -1,6 +1,6 @@
 #include "recordactions.h"
 
-#include "recordexport.h"
+#include "exportjob.h"
 #include "recordfile.h"
 #include "sendjournal.h"
 #include "sentlistlabel.h"
@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
+
+// An export done sooner shows no progress at all.
+constexpr int ProgressDelayMs = 500;
 
 QString skippedNote(int skipped)
 {
@@ -98,22 +102,48 @@ void RecordActions::restore(int offered)
     Q_EMIT report(Texts::batchRestored.arg(nameOf(restored->batch)) + skippedNote(restored->skipped));
 }
 
+// The export runs on a thread of its own, and the window goes on meanwhile;
+// the progress shows once it takes a while, and can be cancelled. One
+// export at a time: the menu's entry shows the one running.
 void RecordActions::exportRecord()
 {
+    if (m_export) {
+        m_export->activateWindow();
+        return;
+    }
     const QString target = askForExportFile();
     if (target.isEmpty())
         return;
-    const RecordFile::Contents record = RecordFile::read(m_journal.recordFile());
-    if (!record.error.isEmpty()) {
+    auto *job = new ExportJob(m_journal.recordFile(), target, this);
+    m_export = new QProgressDialog(m_window);
+    m_export->setWindowTitle(Texts::exportTitle);
+    m_export->setLabelText(Texts::exporting);
+    m_export->setRange(0, ExportJob::Steps);
+    m_export->setMinimumDuration(ProgressDelayMs);
+    // From now on: it shows once the delay has passed.
+    m_export->setValue(0);
+    connect(job, &ExportJob::progressed, m_export, &QProgressDialog::setValue);
+    connect(m_export, &QProgressDialog::canceled, job, &ExportJob::cancel);
+    connect(job, &ExportJob::finished, this, [this, job, target](const ExportOutcome &outcome) {
+        m_export->deleteLater();
+        m_export.clear();
+        job->deleteLater();
+        tellExported(target, outcome);
+    });
+    job->start();
+}
+
+void RecordActions::tellExported(const QString &target, const ExportOutcome &outcome)
+{
+    if (outcome.cancelled)
+        Q_EMIT report(Texts::exportCancelled);
+    else if (!outcome.unreadable.isEmpty())
         Q_EMIT warning(Texts::systemTitle, Texts::recordUnreadable,
-                       fileAndReason(m_journal.recordFile(), record.error));
-        return;
-    }
-    if (const std::optional<QString> failure = writeExport(target, exportedRecord(record.lines))) {
-        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, *failure));
-        return;
-    }
-    Q_EMIT report(Texts::recordExported.arg(record.lines.size()) + skippedNote(record.skipped));
+                       fileAndReason(m_journal.recordFile(), outcome.unreadable));
+    else if (!outcome.unwritable.isEmpty())
+        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, outcome.unwritable));
+    else
+        Q_EMIT report(Texts::recordExported.arg(outcome.lines) + skippedNote(outcome.skipped));
 }
 
 // Qt's own dialog rather than the desktop's: it speaks the program's

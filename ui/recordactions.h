@@ -2,14 +2,17 @@
 
 #include "filefault.h"
 #include "recentbatches.h"
+#include "recordexport.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QProgressDialog;
 class QWidget;
 class SendJournal;
 class SentListLabel;
@@ -39,6 +42,7 @@ private:
     QStringList offerRestore();
     void restore(int offered);
     void exportRecord();
+    void tellExported(const QString &target, const ExportOutcome &outcome);
     void openFolder();
     QString askForExportFile() const;
 
@@ -46,4 +50,6 @@ private:
     QWidget *m_window;
     // What the menu offered as it opened last.
     QList<RecordedBatch> m_offered;
+    // The progress of the export running, if one is.
+    QPointer<QProgressDialog> m_export;
 };

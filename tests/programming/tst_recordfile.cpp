@@ -28,6 +28,7 @@ private Q_SLOTS:
     void readsFiles_data();
     void readsFiles();
     void exports();
+    void stoppedExportLeavesNothing();
     void exportedFormulasAreText();
     void exportToAFolderThatCannotBeWritten();
 };
@@ -224,13 +225,44 @@ void TestRecordFile::readsFiles()
 void TestRecordFile::exports()
 {
     const QTemporaryDir dir;
-    const QByteArray damaged = line.first(30) + "\r\n";
-    const RecordFile::Contents record = RecordFile::parse(header + line + damaged + line);
-    QCOMPARE(record.skipped, 1);
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    write(recordFile, header + line + line.first(30) + "\r\n" + line);
 
     const QString target = dir.filePath(QStringLiteral("音箱地址记录-20260301.csv"));
-    QCOMPARE(writeExport(target, exportedRecord(record.lines)), std::nullopt);
+    QList<qint64> told;
+    const ExportOutcome outcome = exportRecord(recordFile, target, [&told](qint64 done, qint64) {
+        told.append(done);
+        return true;
+    });
+    QCOMPARE(outcome.lines, 2);
+    QCOMPARE(outcome.skipped, 1);
+    QVERIFY(!outcome.cancelled);
+    QCOMPARE(outcome.unreadable, QString());
+    QCOMPARE(outcome.unwritable, QString());
     QCOMPARE(contentsOf(target), "\xEF\xBB\xBF" + header + line + line);
+    QCOMPARE(told, QList<qint64>{QFileInfo(recordFile).size()});
+}
+
+// A record of many pieces, stopped after its first: the target is as it was
+// (here: none), and nothing else is left in its folder.
+void TestRecordFile::stoppedExportLeavesNothing()
+{
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    write(recordFile, header + line.repeated(20000));
+    const QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("export.csv"));
+
+    int pieces = 0;
+    const ExportOutcome outcome = exportRecord(recordFile, target, [&pieces](qint64 done, qint64 total) {
+        ++pieces;
+        return done < total / 2;
+    });
+
+    QVERIFY(outcome.cancelled);
+    QVERIFY(pieces >= 1);
+    QVERIFY(outcome.lines < 20000);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 // Fields that a spreadsheet would run as formulas, as a record edited by
@@ -261,7 +293,7 @@ void TestRecordFile::exportedFormulasAreText()
         QCOMPARE(record.lines[i].device, devices[i]);
 
     const QString target = dir.filePath(QStringLiteral("export.csv"));
-    QCOMPARE(writeExport(target, exportedRecord(record.lines)), std::nullopt);
+    QCOMPARE(exportRecord(recordFile, target, {}).lines, devices.size());
     QProcess reader;
     reader.start(python,
                  {QStringLiteral("-c"),
@@ -281,10 +313,11 @@ void TestRecordFile::exportedFormulasAreText()
 void TestRecordFile::exportToAFolderThatCannotBeWritten()
 {
     const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    write(recordFile, header + line);
     const QString target = BlockedFile::readOnlyFolder(dir) + QStringLiteral("/export.csv");
-    const std::optional<QString> failure = writeExport(target, exportedRecord({}));
-    QVERIFY(failure);
-    QVERIFY(!failure->isEmpty());
+    const ExportOutcome outcome = exportRecord(recordFile, target, {});
+    QVERIFY(!outcome.unwritable.isEmpty());
     QVERIFY(!QFile::exists(target));
 }
 

@@ -7,8 +7,10 @@
 #include "smallfilesystem.h"
 #include "window.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void exportWritesTheWholeRecord();
     void cancelledExportWritesNothing();
     void exportToAFolderThatCannotBeWritten();
+    void cancelledExportLeavesNothing();
     void openFolderShowsTheRecordsFolder();
 
 private:
@@ -340,6 +343,7 @@ void TestRecord::exportWritesTheWholeRecord()
     FileDialogAnswerer files(target);
 
     chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    QTRY_COMPARE(window.result(), QStringLiteral("    记录已导出，共 3 行。"));
 
     QCOMPARE(files.dialogs.size(), 1);
     QCOMPARE(files.dialogs[0].title, QStringLiteral("导出记录"));
@@ -383,12 +387,47 @@ void TestRecord::exportToAFolderThatCannotBeWritten()
 
     chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
 
-    QCOMPARE(answerer.boxes.size(), 1);
+    QTRY_COMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("无法导出记录，请选择其他位置。"));
     QVERIFY2(answerer.boxes[0].informativeText.contains(target), qPrintable(answerer.boxes[0].informativeText));
     QVERIFY(!QFile::exists(target));
     QCOMPARE(bytesOf(window.recordFile()), recordBefore);
     QCOMPARE(window.result(), resultBefore);
+}
+
+// A record of years goes out on a thread of its own: the window answers
+// meanwhile, sends and copies numbers, and the export's progress can be
+// cancelled, which leaves nothing behind.
+void TestRecord::cancelledExportLeavesNothing()
+{
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    {
+        QFile record(recordFile);
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        const RecordLine line = sentLine({QDateTime::currentDateTime(), QStringLiteral("0a1b2c3d")}, 9, 1);
+        record.write(formatRecordLine(line).repeated(200000));
+    }
+    Window window(Window::RecordIn{recordFile});
+    MessageBoxAnswerer answerer;
+    const QTemporaryDir out;
+    FileDialogAnswerer files(out.filePath(QStringLiteral("export.csv")));
+
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    auto *progress = window.mainWindow.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QVERIFY(!progress->isModal());
+    send(window, {5});
+    QCOMPARE(window.result(), sentText);
+    chooseFromContextMenu(window.ui().sentList, QStringLiteral("复制号码"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
+    QVERIFY(!progress->wasCanceled());
+    progress->findChild<QPushButton *>()->click();
+
+    QTRY_COMPARE(window.result(), QStringLiteral("    导出已取消，没有写入文件。"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QTRY_VERIFY(!window.mainWindow.findChild<QProgressDialog *>());
+    QVERIFY(answerer.boxes.isEmpty());
 }
 
 // Before anything was sent there is no folder yet; it is made to be opened.
