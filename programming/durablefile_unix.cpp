@@ -110,7 +110,7 @@ std::optional<FileFault> syncFolderToDisk(const QString &folder)
     if (fd < 0)
         return lastFault();
     const bool synced = ::fsync(fd) == 0;
-    const std::optional<FileFault> fault = synced ? std::nullopt : std::optional<FileFault>(lastFault());
+    std::optional<FileFault> fault = synced ? std::nullopt : std::optional<FileFault>(lastFault());
     ::close(fd);
     return fault;
 }

@@ -12,8 +12,7 @@ FileFault systemFault(DWORD error)
     fault.words = qt_error_string(int(error));
     switch (error) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: fault.cause = FileFault::Cause::NoSpace; break;
+    case ERROR_HANDLE_DISK_FULL: fault.cause = FileFault::Cause::NoSpace; break;
     case ERROR_ACCESS_DENIED: fault.cause = FileFault::Cause::NoPermission; break;
     case ERROR_WRITE_PROTECT: fault.cause = FileFault::Cause::ReadOnly; break;
     default: break;

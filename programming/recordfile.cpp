@@ -75,17 +75,17 @@ std::optional<FileFault> RecordFile::append(const QString &path, const QByteArra
     const bool fileIsNew = !QFileInfo::exists(path);
     const QStringList missing = missingFolders(path);
     for (const QString &folder : missing) {
-        if (const std::optional<FileFault> fault = makeFolder(folder))
+        if (std::optional<FileFault> fault = makeFolder(folder))
             return fault;
     }
-    const std::optional<FileFault> appended = appendLocked(path, line);
+    std::optional<FileFault> appended = appendLocked(path, line);
     if (appended || !fileIsNew)
         return appended;
     // The file and each folder made for it are new entries of their folders.
     QStringList gaining = missing;
     gaining.prepend(QFileInfo(missing.isEmpty() ? path : missing.constFirst()).absolutePath());
     for (const QString &folder : gaining) {
-        if (const std::optional<FileFault> fault = syncFolderToDisk(folder))
+        if (std::optional<FileFault> fault = syncFolderToDisk(folder))
             return fault;
     }
     return std::nullopt;

@@ -9,7 +9,7 @@ namespace {
 
 // Big enough that a piece holds many lines, small enough to be read in a
 // moment and to keep memory flat.
-constexpr qint64 PieceSize = 256 * 1024;
+constexpr qint64 PieceSize = qint64(256) * 1024;
 
 bool isLineEnd(char c)
 {

@@ -104,10 +104,11 @@ void RecordActions::restore(int offered)
 
 // The export runs on a thread of its own, and the window goes on meanwhile;
 // the progress shows once it takes a while, and can be cancelled. One
-// export at a time: the menu's entry shows the one running.
+// export at a time: asked for again, the progress of the one running shows.
 void RecordActions::exportRecord()
 {
     if (m_export) {
+        m_export->show();
         m_export->activateWindow();
         return;
     }
