@@ -1,4 +1,5 @@
 #include "confirmbench.h"
+#include "recordbench.h"
 #include "startupbench.h"
 
 #include <QApplication>
@@ -13,14 +14,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times Confirm from click to line, and start-up against a bare Qt window."));
+        QStringLiteral("Times Confirm from click to line, start-up against a bare Qt window, and the "
+                       "record's menu, restore and export with a year of sends."));
     parser.addHelpOption();
     const QCommandLineOption sends(QStringLiteral("sends"), QStringLiteral("Confirm clicks to time (default 1000)."),
                                    QStringLiteral("count"), QStringLiteral("1000"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts of each program (default 40)."),
                                   QStringLiteral("count"), QStringLiteral("40"));
+    const QCommandLineOption lines(QStringLiteral("lines"),
+                                   QStringLiteral("Lines of the record behind the window (default 1000000)."),
+                                   QStringLiteral("count"), QStringLiteral("1000000"));
     parser.addOption(sends);
     parser.addOption(runs);
+    parser.addOption(lines);
     parser.process(app);
 
     QTextStream out(stdout);
@@ -31,5 +37,8 @@ int main(int argc, char *argv[])
     out << "\n";
     out.flush();
     const bool sent = runConfirmBench(parser.value(sends).toInt(), out);
-    return started && sent ? 0 : 1;
+    out << "\n";
+    out.flush();
+    const bool recorded = runRecordBench(parser.value(lines).toInt(), out);
+    return started && sent && recorded ? 0 : 1;
 }

@@ -5,34 +5,112 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString systemError()
+FileFault systemFault(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    FileFault fault;
+    fault.words = QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: fault.cause = FileFault::Cause::NoSpace; break;
+    case EACCES:
+    case EPERM: fault.cause = FileFault::Cause::NoPermission; break;
+    case EROFS: fault.cause = FileFault::Cause::ReadOnly; break;
+    default: break;
+    }
+    return fault;
+}
+
+FileFault lastFault()
+{
+    return systemFault(errno);
+}
+
+int descriptor(qintptr handle)
+{
+    return static_cast<int>(handle);
 }
 
 } // namespace
 
-std::optional<QString> syncToDisk(QFileDevice &file)
+// O_APPEND: the system puts each write at the end as it is then, whatever
+// another copy wrote meanwhile. The lock is flock's, which the other copies
+// take alike; it goes with the descriptor.
+LockedAppend::LockedAppend(const QString &path)
+    : m_handle(::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666))
 {
-    if (::fsync(file.handle()) != 0)
-        return systemError();
+    if (m_handle < 0) {
+        m_fault = lastFault();
+        return;
+    }
+    int locked = -1;
+    do {
+        locked = ::flock(descriptor(m_handle), LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    m_fault = locked == 0 ? measure() : lastFault();
+}
+
+LockedAppend::~LockedAppend()
+{
+    if (m_handle >= 0)
+        ::close(descriptor(m_handle));
+}
+
+std::optional<FileFault> LockedAppend::measure()
+{
+    struct stat status = {};
+    if (::fstat(descriptor(m_handle), &status) != 0)
+        return lastFault();
+    m_size = status.st_size;
+    char last = '\n';
+    if (m_size > 0 && ::pread(descriptor(m_handle), &last, 1, m_size - 1) != 1)
+        return lastFault();
+    m_endsWithLineEnd = last == '\n' || last == '\r';
     return std::nullopt;
 }
 
-// A new file's name is in its folder, which is synced on its own.
-std::optional<QString> syncFolderToDisk(const QString &folder)
+std::optional<FileFault> LockedAppend::append(QByteArrayView bytes)
+{
+    if (m_fault)
+        return m_fault;
+    // A write to a file is whole unless the disk fills up on the way; the
+    // rest is written once more only to learn why.
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(descriptor(m_handle), bytes.data() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == bytes.size() && ::fsync(descriptor(m_handle)) == 0)
+        return std::nullopt;
+    const FileFault fault = lastFault();
+    if (::ftruncate(descriptor(m_handle), m_size) == 0)
+        ::fsync(descriptor(m_handle));
+    return fault;
+}
+
+std::optional<FileFault> makeFolder(const QString &folder)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        return lastFault();
+    return std::nullopt;
+}
+
+std::optional<FileFault> syncFolderToDisk(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return systemError();
+        return lastFault();
     const bool synced = ::fsync(fd) == 0;
-    const QString error = synced ? QString() : systemError();
+    std::optional<FileFault> fault = synced ? std::nullopt : std::optional<FileFault>(lastFault());
     ::close(fd);
-    if (!synced)
-        return error;
-    return std::nullopt;
+    return fault;
 }

@@ -1,19 +1,59 @@
 #include "recordexport.h"
 
+#include "csvline.h"
+
 #include <QSaveFile>
 
-QByteArray exportedRecord(const QList<RecordLine> &lines)
+namespace {
+
+// A spreadsheet takes a cell that begins with one of these as a formula, or
+// as the start of one; an apostrophe before it makes it text.
+const QString formulaStarts = QStringLiteral("=+-@\t\r");
+
+QString safeCell(const QString &field)
 {
-    QByteArray bytes = RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header();
-    for (const RecordLine &line : lines)
-        bytes += formatRecordLine(line);
-    return bytes;
+    if (!field.isEmpty() && formulaStarts.contains(field.front()))
+        return u'\'' + field;
+    return field;
 }
 
-std::optional<QString> writeExport(const QString &path, const QByteArray &bytes)
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+QByteArray exportedLine(const RecordLine &line)
+{
+    QStringList fields = recordFields(line);
+    for (QString &field : fields)
+        field = safeCell(field);
+    return joinCsvFields(fields).toUtf8() + "\r\n";
+}
+
+ExportOutcome exportRecord(const QString &recordFile, const QString &target, const RecordScan::Progress &progress)
+{
+    ExportOutcome outcome;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writeAll(file, RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header())) {
+        outcome.unwritable = file.errorString();
+        return outcome;
+    }
+    bool written = true;
+    const RecordScan::Outcome read = RecordScan::forward(
+        recordFile,
+        [&](const RecordLine &line) {
+            written = writeAll(file, exportedLine(line));
+            outcome.lines += written ? 1 : 0;
+            return written;
+        },
+        progress);
+    outcome.skipped = read.skipped;
+    outcome.unreadable = read.error;
+    if (!written || (read.error.isEmpty() && !read.stopped && !file.commit()))
+        outcome.unwritable = file.errorString();
+    outcome.cancelled = written && read.stopped;
+    return outcome;
 }

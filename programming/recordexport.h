@@ -1,18 +1,34 @@
 #pragma once
 
 #include "recordline.h"
+#include "recordscan.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
-#include <optional>
+// One line of the record as a spreadsheet is to take it: a field that begins
+// with =, +, -, @, a tab or a CR, which a spreadsheet would run as a formula
+// (a record copied from elsewhere or edited by hand may hold one), gets an
+// apostrophe before it, so that the cell is text. The record itself keeps
+// the field as it is.
+QByteArray exportedLine(const RecordLine &line);
 
-// The record as a spreadsheet opens it, Chinese intact: UTF-8 with a
-// byte-order mark (Excel on a Chinese Windows reads the file as GBK without
-// one), then the record's header and lines, oldest first.
-QByteArray exportedRecord(const QList<RecordLine> &lines);
+// What an export came to.
+struct ExportOutcome {
+    qint64 lines = 0;
+    int skipped = 0; // lines of the record that could not be read, left out
+    bool cancelled = false;
+    QString unreadable; // why the record could not be read
+    QString unwritable; // why the export could not be written
+};
 
-// Writes the whole file or leaves what was there; why it could not, or
-// nothing.
-std::optional<QString> writeExport(const QString &path, const QByteArray &bytes);
+// Writes the record to the target as a spreadsheet opens it, Chinese intact:
+// UTF-8 with a byte-order mark (Excel on a Chinese Windows reads the file as
+// GBK without one), then the record's header and lines, oldest first. It
+// goes a piece at a time, so that a record of years takes no more memory
+// than a piece; progress is told after each piece, and the export stops when
+// it returns false. The target is whole or, when anything went wrong or the
+// export was stopped, as it was before: nothing is left behind.
+ExportOutcome exportRecord(const QString &recordFile, const QString &target, const RecordScan::Progress &progress);

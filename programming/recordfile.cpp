@@ -1,51 +1,39 @@
 #include "recordfile.h"
 
 #include "durablefile.h"
+#include "recordscan.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
-#include <algorithm>
+#include <functional>
 
 namespace {
 
-// A line of bytes as text; nothing when it is not UTF-8.
-std::optional<QString> utf8Line(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    if (text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
-}
-
-// Whether the file's last byte ends a line; an empty file does too.
-bool endsWithLineEnd(QFile &file)
-{
-    const qint64 size = file.size();
-    if (size == 0)
-        return true;
-    char last = 0;
-    return file.seek(size - 1) && file.getChar(&last) && last == '\n';
-}
-
-// A file about to be made, and the folders about to be made for it, are new
-// entries of their folders; the nearest folder that is there already gains
-// the first of them. Each is on the disk only once its folder is synced.
-QStringList foldersGainingAnEntry(const QString &path)
+// The folders to make for a file, outermost first: each is a new entry of
+// the folder before it, and the first of the nearest folder that is there.
+QStringList missingFolders(const QString &path)
 {
     QStringList folders;
-    QFileInfo entry(path);
-    while (!entry.exists() && !entry.isRoot()) {
-        folders.append(entry.absolutePath());
-        entry = QFileInfo(entry.absolutePath());
-    }
+    for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.exists() && !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath()))
+        folders.prepend(folder.absoluteFilePath());
     return folders;
+}
+
+// Under the file's lock, the copy that finds it empty is the one that writes
+// the header, and a line cut short by a power cut is ended before the new
+// one: then every line stands on its own, once, and none is empty.
+std::optional<FileFault> appendLocked(const QString &path, const QByteArray &line)
+{
+    LockedAppend file(path);
+    if (file.fault())
+        return file.fault();
+    QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
+    if (!file.endsWithLineEnd())
+        bytes += "\r\n";
+    bytes += line;
+    return file.append(bytes);
 }
 
 } // namespace
@@ -55,73 +43,50 @@ QString RecordFile::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/record.csv");
 }
 
+namespace {
+
+RecordFile::Contents contentsOf(const std::function<RecordScan::Outcome(const RecordScan::Visit &)> &scan)
+{
+    RecordFile::Contents contents;
+    const RecordScan::Outcome outcome = scan([&contents](const RecordLine &line) {
+        contents.lines.append(line);
+        return true;
+    });
+    if (!outcome.error.isEmpty())
+        return {{}, 0, outcome.error};
+    contents.skipped = outcome.skipped;
+    return contents;
+}
+
+} // namespace
+
 RecordFile::Contents RecordFile::parse(QByteArrayView bytes)
 {
-    if (bytes.startsWith(RecordFormat::ByteOrderMark))
-        bytes = bytes.sliced(RecordFormat::ByteOrderMark.size());
-    Contents contents;
-    while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView raw = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        const std::optional<QString> text = utf8Line(raw);
-        if (text && (text->isEmpty() || isRecordHeader(*text)))
-            continue;
-        if (const std::optional<RecordLine> line = text ? parseRecordLine(*text) : std::nullopt)
-            contents.lines.append(*line);
-        else
-            ++contents.skipped;
-    }
-    return contents;
+    return contentsOf([bytes](const RecordScan::Visit &visit) { return RecordScan::forward(bytes, visit); });
 }
 
 RecordFile::Contents RecordFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, 0, file.errorString()};
-    return parse(bytes);
+    return contentsOf([&path](const RecordScan::Visit &visit) { return RecordScan::forward(path, visit); });
 }
 
-std::optional<QString> RecordFile::append(const QString &path, const QByteArray &line)
+std::optional<FileFault> RecordFile::append(const QString &path, const QByteArray &line)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    const QStringList madeIn = foldersGainingAnEntry(path);
-    // If the folder cannot be made, opening the file says why.
-    QDir().mkpath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return file.errorString();
-
-    QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
-    if (!endsWithLineEnd(file))
-        bytes += "\r\n";
-    bytes += line;
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    std::optional<QString> unsynced = syncToDisk(file);
-    for (const QString &made : madeIn) {
-        if (!unsynced)
-            unsynced = syncFolderToDisk(made);
+    const bool fileIsNew = !QFileInfo::exists(path);
+    const QStringList missing = missingFolders(path);
+    for (const QString &folder : missing) {
+        if (std::optional<FileFault> fault = makeFolder(folder))
+            return fault;
     }
-    return unsynced;
-}
-
-std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines)
-{
-    const auto last =
-        std::find_if(lines.crbegin(), lines.crend(), [](const RecordLine &line) { return line.wentOut(); });
-    if (last == lines.crend())
-        return std::nullopt;
-    LastBatch batch{last->batch, {}};
-    for (const RecordLine &line : lines) {
-        if (line.wentOut() && line.batch == batch.began)
-            batch.numbers.append(line.number);
+    std::optional<FileFault> appended = appendLocked(path, line);
+    if (appended || !fileIsNew)
+        return appended;
+    // The file and each folder made for it are new entries of their folders.
+    QStringList gaining = missing;
+    gaining.prepend(QFileInfo(missing.isEmpty() ? path : missing.constFirst()).absolutePath());
+    for (const QString &folder : gaining) {
+        if (std::optional<FileFault> fault = syncFolderToDisk(folder))
+            return fault;
     }
-    return batch;
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filefault.h"
 #include "recordline.h"
 
 #include <QByteArrayView>
@@ -23,8 +24,7 @@ struct Contents {
     QString error;           // why the file could not be read at all
 };
 
-// The header and empty lines are passed over without counting; a byte-order
-// mark before the first line is allowed.
+// The whole record at once, read as RecordScan reads it (recordscan.h).
 Contents parse(QByteArrayView bytes);
 // No file yet is an empty record.
 Contents read(const QString &path);
@@ -32,15 +32,9 @@ Contents read(const QString &path);
 // Appends one line, after the header when the file is new or empty, and has
 // it on the disk, not only in the system's cache, before it returns. A last
 // line cut short is ended first, so that the new line stands on its own.
-// Why it could not, or nothing.
-std::optional<QString> append(const QString &path, const QByteArray &line);
+// Copies of the program may append at once: each line goes in whole, in one
+// write, and only one of them writes the header. Why it could not, or
+// nothing; then the file is as it was.
+std::optional<FileFault> append(const QString &path, const QByteArray &line);
 
 } // namespace RecordFile
-
-// The batch of the last number that went out, with every number that went
-// out in it, in order.
-struct LastBatch {
-    QDateTime began;
-    QList<quint8> numbers;
-};
-std::optional<LastBatch> lastBatch(const QList<RecordLine> &lines);

@@ -3,6 +3,7 @@
 #include "addressframe.h"
 #include "csvline.h"
 #include "numberentry.h"
+#include "sentbatch.h"
 
 #include <QStringList>
 
@@ -10,7 +11,10 @@
 
 namespace {
 
-const QString headerText = QStringLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因");
+const QString headerText1 = QStringLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因");
+const QString headerText = headerText1 + QStringLiteral(",批次标记,批次序号");
+constexpr int Columns1 = 9;
+constexpr int Columns = Columns1 + 2;
 
 const std::array<std::pair<SendResult, QString>, 3> resultTexts = {{
     {SendResult::Sent, QStringLiteral("已发送")},
@@ -62,7 +66,8 @@ QString oneLine(QString field)
 }
 
 // The fields after the version, checked against each other: the frame is the
-// number's, and only a failed send has a reason.
+// number's, and only a failed send has a reason. A line of version 2 has a
+// tag, and a place in its batch exactly when the number went out.
 std::optional<RecordLine> lineOf(const QStringList &fields)
 {
     RecordLine line;
@@ -73,7 +78,7 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
     if (!time || !batch || !number || !isValidAddress(*number) || !result)
         return std::nullopt;
     line.time = *time;
-    line.batch = *batch;
+    line.batch = {*batch, fields.value(Columns1)};
     line.port = fields[3];
     line.device = fields[4];
     line.number = *number;
@@ -84,6 +89,15 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
     const bool reasonFits = line.reason.isEmpty() == line.wentOut();
     if (!portKnown || fields[6] != frameText(line.frame) || !reasonFits)
         return std::nullopt;
+    if (fields.size() == Columns1)
+        return line;
+    const QString &place = fields[Columns1 + 1];
+    line.place = place.toInt();
+    const bool placeFits =
+        line.wentOut() ? line.place >= 1 && line.place <= SentBatch::Size && place == QString::number(line.place)
+                       : place.isEmpty();
+    if (line.batch.tag.isEmpty() || !placeFits)
+        return std::nullopt;
     return line;
 }
 
@@ -92,7 +106,8 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
 bool RecordLine::operator==(const RecordLine &other) const
 {
     return time == other.time && batch == other.batch && port == other.port && device == other.device
-           && number == other.number && frame == other.frame && result == other.result && reason == other.reason;
+           && number == other.number && frame == other.frame && result == other.result && reason == other.reason
+           && place == other.place;
 }
 
 QByteArray RecordFormat::header()
@@ -109,30 +124,41 @@ QString RecordFormat::reasonText(SendFailure failure)
     return {};
 }
 
+QStringList recordFields(const RecordLine &line)
+{
+    const bool tagged = !line.batch.tag.isEmpty();
+    QStringList fields = {QString::number(tagged ? RecordFormat::Version : 1),
+                          timeText(line.time),
+                          timeText(line.batch.began),
+                          oneLine(line.port),
+                          oneLine(line.device),
+                          QString::number(line.number),
+                          frameText(line.frame),
+                          resultText(line.result),
+                          oneLine(line.reason)};
+    if (tagged)
+        fields << oneLine(line.batch.tag) << (line.place > 0 ? QString::number(line.place) : QString());
+    return fields;
+}
+
 QByteArray formatRecordLine(const RecordLine &line)
 {
-    const QStringList fields = {QString::number(RecordFormat::Version),
-                                timeText(line.time),
-                                timeText(line.batch),
-                                oneLine(line.port),
-                                oneLine(line.device),
-                                QString::number(line.number),
-                                frameText(line.frame),
-                                resultText(line.result),
-                                oneLine(line.reason)};
-    return joinCsvFields(fields).toUtf8() + "\r\n";
+    return joinCsvFields(recordFields(line)).toUtf8() + "\r\n";
 }
 
 std::optional<RecordLine> parseRecordLine(QStringView text)
 {
     const std::optional<QStringList> fields = splitCsvLine(text);
-    if (!fields || fields->size() != RecordFormat::Columns
-        || fields->constFirst() != QString::number(RecordFormat::Version))
+    if (!fields)
+        return std::nullopt;
+    const bool version1 = fields->size() == Columns1 && fields->constFirst() == u"1";
+    const bool version2 = fields->size() == Columns && fields->constFirst() == QString::number(RecordFormat::Version);
+    if (!version1 && !version2)
         return std::nullopt;
     return lineOf(*fields);
 }
 
 bool isRecordHeader(QStringView text)
 {
-    return text == headerText;
+    return text == headerText || text == headerText1;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "filefault.h"
+#include "recentbatches.h"
 #include "recordline.h"
 #include "sentbatch.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -12,12 +15,17 @@
 
 // The batch in the window and the record of every send. Each send is on the
 // disk, in the record file, when the journal returns; a batch begins with the
-// journal, with a recount and after the 127th send, unless the last batch is
-// brought back from the record.
+// journal, with a recount and after the 127th send, unless a batch is brought
+// back from the record. Each batch is named by when it began and by the tag
+// of the journal that began it, so that the batches of two copies of the
+// program never mix, even in one record.
 class SendJournal
 {
 public:
     using Clock = std::function<QDateTime()>;
+
+    // The batches offered to bring back at most.
+    static constexpr int Offered = 5;
 
     // What Confirm put on the line, or tried to.
     struct Send {
@@ -31,11 +39,11 @@ public:
     // take it, the first time in the journal's life only.
     struct Sent {
         bool repeated = false;
-        std::optional<QString> failure;
+        std::optional<FileFault> failure;
     };
 
     struct Restored {
-        qsizetype numbers = 0;
+        RecordedBatch batch;
         int skipped = 0; // lines of the record that could not be read
     };
 
@@ -47,32 +55,27 @@ public:
     Sent sent(const Send &send);
     // The frame did not go out: only the record has it. Why the record could
     // not take it, as for sent().
-    std::optional<QString> notSent(const Send &send, SendFailure failure);
+    std::optional<FileFault> notSent(const Send &send, SendFailure failure);
     void recount();
 
-    // Whether the batch is empty and the record's last batch has numbers that
-    // would come back.
-    bool canRestore() const;
-    // The record's last batch as the batch, going on under its own beginning;
-    // nothing when there is nothing to bring back.
-    std::optional<Restored> restoreLastBatch();
+    // The record's batches that would come back, newest first; none while
+    // the batch has numbers. When the record's last batches all come from one
+    // port, one device and one run of the program, only the last of them:
+    // otherwise which is meant is not guessed, and each of them with numbers
+    // is offered.
+    QList<RecordedBatch> restorable() const;
+    // That batch of the record as the batch, going on under its own name;
+    // nothing when the batch has numbers or that one has none to bring back.
+    std::optional<Restored> restore(const BatchId &id);
 
 private:
-    // The batch the record's last batch leaves, while the journal's own is
-    // empty and that one is not.
-    struct Restorable {
-        SentBatch batch;
-        QDateTime began;
-        int skipped = 0;
-    };
-    std::optional<Restorable> restorable() const;
-
-    std::optional<QString> append(const Send &send, SendResult result, const QString &reason);
+    std::optional<FileFault> append(const Send &send, SendResult result, const QString &reason, int place);
     void beginBatch();
 
     QString m_recordFile;
     Clock m_clock;
+    QString m_tag;
     SentBatch m_batch;
-    QDateTime m_batchBegan;
+    BatchId m_batchId;
     bool m_failureTold = false;
 };

@@ -252,7 +252,7 @@ void MainWindow::send(quint8 number)
     const SerialLine::WriteResult result = m_line->write(send.frame);
     if (result != SerialLine::WriteResult::Sent) {
         const bool lost = result == SerialLine::WriteResult::PortLost;
-        const std::optional<QString> unrecorded =
+        const std::optional<FileFault> unrecorded =
             m_journal.notSent(send, lost ? SendFailure::PortLost : SendFailure::NotTaken);
         reportSendFailure(result);
         m_records->tellUnrecorded(unrecorded);

@@ -1,6 +1,6 @@
 #include "recordactions.h"
 
-#include "recordexport.h"
+#include "exportjob.h"
 #include "recordfile.h"
 #include "sendjournal.h"
 #include "sentlistlabel.h"
@@ -11,14 +11,38 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 
+// An export done sooner shows no progress at all.
+constexpr int ProgressDelayMs = 500;
+
 QString skippedNote(int skipped)
 {
     return skipped > 0 ? Texts::linesSkipped.arg(skipped) : QString();
+}
+
+// The cause in the program's words where it has some, the system's after it.
+QString reasonOf(const FileFault &fault)
+{
+    switch (fault.cause) {
+    case FileFault::Cause::NoSpace: return Texts::withSystemWords.arg(Texts::noSpace, fault.words);
+    case FileFault::Cause::NoPermission: return Texts::withSystemWords.arg(Texts::noWritePermission, fault.words);
+    case FileFault::Cause::ReadOnly: return Texts::withSystemWords.arg(Texts::readOnlyFileSystem, fault.words);
+    case FileFault::Cause::Other: break;
+    }
+    return fault.words;
+}
+
+// "COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码", the time as the clock of
+// the computer that began the batch read then.
+QString nameOf(const RecordedBatch &batch)
+{
+    return Texts::batchName.arg(batch.port, batch.device, batch.id.began.toString(Texts::batchBegan))
+        .arg(batch.numbers.size());
 }
 
 QString fileAndReason(const QString &file, const QString &reason)
@@ -45,43 +69,82 @@ RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget 
 {
     // Whether there is a batch to bring back is read from the record as the
     // menu opens, not at start, where it would cost every start its time.
-    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(m_journal.canRestore()); });
+    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(offerRestore()); });
     connect(list, &SentListLabel::restoreRequested, this, &RecordActions::restore);
     connect(list, &SentListLabel::exportRequested, this, &RecordActions::exportRecord);
     connect(list, &SentListLabel::openFolderRequested, this, &RecordActions::openFolder);
 }
 
-void RecordActions::tellUnrecorded(const std::optional<QString> &failure)
+void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
 {
     if (failure)
-        Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten, fileAndReason(m_journal.recordFile(), *failure));
+        Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten,
+                       fileAndReason(m_journal.recordFile(), reasonOf(*failure)));
 }
 
-void RecordActions::restore()
+QStringList RecordActions::offerRestore()
 {
-    const std::optional<SendJournal::Restored> restored = m_journal.restoreLastBatch();
+    m_offered = m_journal.restorable();
+    QStringList names;
+    for (const RecordedBatch &batch : std::as_const(m_offered))
+        names.append(nameOf(batch));
+    return names;
+}
+
+void RecordActions::restore(int offered)
+{
+    if (offered < 0 || offered >= m_offered.size())
+        return;
+    const std::optional<SendJournal::Restored> restored = m_journal.restore(m_offered[offered].id);
     if (!restored)
         return;
     Q_EMIT batchRestored();
-    Q_EMIT report(Texts::batchRestored.arg(restored->numbers) + skippedNote(restored->skipped));
+    Q_EMIT report(Texts::batchRestored.arg(nameOf(restored->batch)) + skippedNote(restored->skipped));
 }
 
+// The export runs on a thread of its own, and the window goes on meanwhile;
+// the progress shows once it takes a while, and can be cancelled. One
+// export at a time: asked for again, the progress of the one running shows.
 void RecordActions::exportRecord()
 {
+    if (m_export) {
+        m_export->show();
+        m_export->activateWindow();
+        return;
+    }
     const QString target = askForExportFile();
     if (target.isEmpty())
         return;
-    const RecordFile::Contents record = RecordFile::read(m_journal.recordFile());
-    if (!record.error.isEmpty()) {
+    auto *job = new ExportJob(m_journal.recordFile(), target, this);
+    m_export = new QProgressDialog(m_window);
+    m_export->setWindowTitle(Texts::exportTitle);
+    m_export->setLabelText(Texts::exporting);
+    m_export->setRange(0, ExportJob::Steps);
+    m_export->setMinimumDuration(ProgressDelayMs);
+    // From now on: it shows once the delay has passed.
+    m_export->setValue(0);
+    connect(job, &ExportJob::progressed, m_export, &QProgressDialog::setValue);
+    connect(m_export, &QProgressDialog::canceled, job, &ExportJob::cancel);
+    connect(job, &ExportJob::finished, this, [this, job, target](const ExportOutcome &outcome) {
+        m_export->deleteLater();
+        m_export.clear();
+        job->deleteLater();
+        tellExported(target, outcome);
+    });
+    job->start();
+}
+
+void RecordActions::tellExported(const QString &target, const ExportOutcome &outcome)
+{
+    if (outcome.cancelled)
+        Q_EMIT report(Texts::exportCancelled);
+    else if (!outcome.unreadable.isEmpty())
         Q_EMIT warning(Texts::systemTitle, Texts::recordUnreadable,
-                       fileAndReason(m_journal.recordFile(), record.error));
-        return;
-    }
-    if (const std::optional<QString> failure = writeExport(target, exportedRecord(record.lines))) {
-        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, *failure));
-        return;
-    }
-    Q_EMIT report(Texts::recordExported.arg(record.lines.size()) + skippedNote(record.skipped));
+                       fileAndReason(m_journal.recordFile(), outcome.unreadable));
+    else if (!outcome.unwritable.isEmpty())
+        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, outcome.unwritable));
+    else
+        Q_EMIT report(Texts::recordExported.arg(outcome.lines) + skippedNote(outcome.skipped));
 }
 
 // Qt's own dialog rather than the desktop's: it speaks the program's

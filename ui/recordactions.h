@@ -1,10 +1,18 @@
 #pragma once
 
+#include "filefault.h"
+#include "recentbatches.h"
+#include "recordexport.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class QProgressDialog;
 class QWidget;
 class SendJournal;
 class SentListLabel;
@@ -21,7 +29,7 @@ public:
     RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window);
 
     // Why the record did not take a send, as the journal tells it once a run.
-    void tellUnrecorded(const std::optional<QString> &failure);
+    void tellUnrecorded(const std::optional<FileFault> &failure);
 
 Q_SIGNALS:
     void batchRestored();
@@ -30,11 +38,18 @@ Q_SIGNALS:
     void warning(const QString &title, const QString &message, const QString &details);
 
 private:
-    void restore();
+    // The names of the batches the menu offers to bring back.
+    QStringList offerRestore();
+    void restore(int offered);
     void exportRecord();
+    void tellExported(const QString &target, const ExportOutcome &outcome);
     void openFolder();
     QString askForExportFile() const;
 
     SendJournal &m_journal;
     QWidget *m_window;
+    // What the menu offered as it opened last.
+    QList<RecordedBatch> m_offered;
+    // The progress of the export running, if one is.
+    QPointer<QProgressDialog> m_export;
 };

@@ -15,7 +15,7 @@ SentListLabel::SentListLabel(QWidget *parent)
     , m_entries(fillMenu())
 {
     m_entries.copy->setEnabled(false);
-    m_entries.restore->setVisible(false);
+    offerRestore({});
 
     openMenuOnShiftF10(this);
 }
@@ -27,9 +27,16 @@ void SentListLabel::showBatch(const SentBatch &batch)
     m_entries.copy->setEnabled(batch.count() > 0);
 }
 
-void SentListLabel::offerRestore(bool offered)
+void SentListLabel::offerRestore(const QStringList &batches)
 {
-    m_entries.restore->setVisible(offered);
+    m_entries.restore->setVisible(batches.size() == 1);
+    m_entries.restore->setText(Texts::restoreNamedBatch.arg(batches.value(0)));
+    m_entries.restoreMenu->menuAction()->setVisible(batches.size() > 1);
+    m_entries.restoreMenu->clear();
+    for (int batch = 0; batch < batches.size(); ++batch) {
+        connect(m_entries.restoreMenu->addAction(batches[batch]), &QAction::triggered, this,
+                [this, batch] { Q_EMIT restoreRequested(batch); });
+    }
 }
 
 void SentListLabel::contextMenuEvent(QContextMenuEvent *event)
@@ -55,9 +62,11 @@ SentListLabel::Entries SentListLabel::fillMenu()
 {
     QAction *copy = addEntry(Texts::copyNumbers, &SentListLabel::copyRequested);
     addEntry(Texts::exportRecord, &SentListLabel::exportRequested);
-    QAction *restore = addEntry(Texts::restoreBatch, &SentListLabel::restoreRequested);
+    QAction *restore = m_menu->addAction(QString());
+    connect(restore, &QAction::triggered, this, [this] { Q_EMIT restoreRequested(0); });
+    QMenu *restoreMenu = m_menu->addMenu(Texts::restoreBatch);
     addEntry(Texts::openRecordFolder, &SentListLabel::openFolderRequested);
-    return {copy, restore};
+    return {copy, restore, restoreMenu};
 }
 
 QAction *SentListLabel::addEntry(const QString &text, void (SentListLabel::*chosen)())

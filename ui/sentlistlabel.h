@@ -19,8 +19,9 @@ public:
     explicit SentListLabel(QWidget *parent = nullptr);
 
     void showBatch(const SentBatch &batch);
-    // Whether the menu offers to bring the last batch back.
-    void offerRestore(bool offered);
+    // The batches the menu offers to bring back, by their names, newest
+    // first: one as an entry of its own, several in a menu of their own.
+    void offerRestore(const QStringList &batches);
 
 Q_SIGNALS:
     // The menu is about to open; what it offers may be set now.
@@ -28,7 +29,8 @@ Q_SIGNALS:
     // The installer chose an entry of the menu; the window does the rest.
     void copyRequested();
     void exportRequested();
-    void restoreRequested();
+    // Which of the batches offered.
+    void restoreRequested(int batch);
     void openFolderRequested();
 
 protected:
@@ -40,6 +42,7 @@ private:
     struct Entries {
         QAction *copy;
         QAction *restore;
+        QMenu *restoreMenu;
     };
 
     Entries fillMenu();

@@ -87,19 +87,29 @@ inline const QString howToChoose = text(QT_TRANSLATE_NOOP("Texts", "右键单击
 inline const QString copyNumbers = text(QT_TRANSLATE_NOOP("Texts", "复制号码"));
 inline const QString exportRecord = text(QT_TRANSLATE_NOOP("Texts", "导出记录…"));
 inline const QString restoreBatch = text(QT_TRANSLATE_NOOP("Texts", "恢复上次批次"));
+inline const QString restoreNamedBatch = text(QT_TRANSLATE_NOOP("Texts", "恢复上次批次：%1"));
+// A batch of the record: its port and device, when it began, how many numbers.
+inline const QString batchName = text(QT_TRANSLATE_NOOP("Texts", "%1 %2，%3 起，%4 个号码"));
+inline const QString batchBegan = text(QT_TRANSLATE_NOOP("Texts", "M月d日 HH:mm"));
 inline const QString openRecordFolder = text(QT_TRANSLATE_NOOP("Texts", "打开记录文件夹"));
 
 // The record of every send, its export, and the batch brought back from it
-inline const QString batchRestored = text(QT_TRANSLATE_NOOP("Texts", "    已恢复上次批次的 %1 个号码。"));
+inline const QString batchRestored = text(QT_TRANSLATE_NOOP("Texts", "    已恢复 %1。"));
 inline const QString recordExported = text(QT_TRANSLATE_NOOP("Texts", "    记录已导出，共 %1 行。"));
 inline const QString linesSkipped = text(QT_TRANSLATE_NOOP("Texts", "记录中有 %1 行无法读取，已跳过。"));
 inline const QString recordNotWritten =
     text(QT_TRANSLATE_NOOP("Texts", "号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
 inline const QString fileLine = text(QT_TRANSLATE_NOOP("Texts", "文件：%1"));
 inline const QString reasonLine = text(QT_TRANSLATE_NOOP("Texts", "原因：%1"));
+// Why the system would not write a file, with its own words after it.
+inline const QString noSpace = text(QT_TRANSLATE_NOOP("Texts", "磁盘空间不足"));
+inline const QString noWritePermission = text(QT_TRANSLATE_NOOP("Texts", "没有写入权限"));
+inline const QString readOnlyFileSystem = text(QT_TRANSLATE_NOOP("Texts", "文件系统是只读的"));
 inline const QString recordUnreadable = text(QT_TRANSLATE_NOOP("Texts", "无法读取记录文件，没有导出。"));
 inline const QString exportFailed = text(QT_TRANSLATE_NOOP("Texts", "无法导出记录，请选择其他位置。"));
 inline const QString exportTitle = text(QT_TRANSLATE_NOOP("Texts", "导出记录"));
+inline const QString exporting = text(QT_TRANSLATE_NOOP("Texts", "正在导出记录…"));
+inline const QString exportCancelled = text(QT_TRANSLATE_NOOP("Texts", "    导出已取消，没有写入文件。"));
 inline const QString exportFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 (*.csv)"));
 inline const QString exportFileName = text(QT_TRANSLATE_NOOP("Texts", "音箱地址记录-%1.csv"));
 inline const QString folderNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法打开记录文件夹：%1"));

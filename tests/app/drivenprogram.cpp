@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTest>
 
 #include <cstdio>
 #include <unistd.h>
@@ -56,7 +57,11 @@ QString perform(MainWindow &window, const QString &command, const MessageBoxAnsw
     }
     if (verb == u"export") {
         const FileDialogAnswerer files(argument);
+        const QString before = ui.resultLine->text();
         chooseFromContextMenu(window.ui().sentList, Texts::exportRecord);
+        // It runs on a thread of its own; the result line tells its end.
+        if (!QTest::qWaitFor([&ui, &before] { return ui.resultLine->text() != before; }, 30000))
+            return QStringLiteral("(the export did not end)");
         return ui.resultLine->text();
     }
     if (verb == u"buttons")

@@ -19,6 +19,7 @@ class TestRestoreAfterKill : public QObject
 private Q_SLOTS:
     void batchComesBackAfterKill_data();
     void batchComesBackAfterKill();
+    void twoCopiesShareOneRecord();
 };
 
 namespace {
@@ -65,6 +66,22 @@ public:
         while (!m_process.canReadLine() && m_process.waitForReadyRead(1000)) {
         }
         return QString::fromUtf8(m_process.readLine()).chopped(1);
+    }
+
+    // Commands to work through at the program's own pace, as fast as it
+    // can; their answers come later.
+    void tell(const QStringList &commands) { m_process.write((commands.join(u'\n') + u'\n').toUtf8()); }
+
+    QStringList answers(qsizetype count)
+    {
+        QStringList answers;
+        while (answers.size() < count) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(10000))
+                break;
+            while (m_process.canReadLine())
+                answers.append(QString::fromUtf8(m_process.readLine()).chopped(1));
+        }
+        return answers;
     }
 
     void pullThePower()
@@ -133,10 +150,16 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     const QByteArray recordAtKill = bytesOf(recordFile);
     QCOMPARE(RecordFile::parse(recordAtKill).lines.size(), before.size());
 
+    const QString name =
+        QStringLiteral("COM1 %1，%2 起，%3 个号码")
+            .arg(
+                line.slavePath(),
+                RecordFile::parse(recordAtKill).lines.constFirst().batch.began.toString(QStringLiteral("M月d日 HH:mm")))
+            .arg(before.size());
     Program program(home, line);
     const QStringList restored = program.ask(QStringLiteral("menu 恢复上次批次")).split(u'|');
-    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次,打开记录文件夹"));
-    QCOMPARE(restored.value(1), QStringLiteral("    已恢复上次批次的 %1 个号码。").arg(before.size()));
+    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次：%1,打开记录文件夹").arg(name));
+    QCOMPARE(restored.value(1), QStringLiteral("    已恢复 %1。").arg(name));
     QCOMPARE(restored.value(2), listOf(before));
 
     QCOMPARE(program.ask(QStringLiteral("open")), QStringLiteral("open"));
@@ -159,6 +182,54 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     QCOMPARE(program.ask(QStringLiteral("export ") + exported),
              QStringLiteral("    记录已导出，共 %1 行。").arg(before.size() + 1));
     QCOMPARE(bytesOf(exported), "\xEF\xBB\xBF" + record);
+}
+
+// Two copies of the program, each on a line of its own, sending 200 numbers
+// each as fast as they can into one record: every line whole, one header, no
+// empty line; then each, started again, brings back its own last batch (the
+// first 127 numbers made a batch of their own).
+void TestRestoreAfterKill::twoCopiesShareOneRecord()
+{
+    constexpr int Sends = 200;
+    const QTemporaryDir home;
+    const QString recordFile = home.filePath(QStringLiteral("data/Tavro/speaker-address/record.csv"));
+    const Pty lines[2];
+    QVERIFY(lines[0].isValid() && lines[1].isValid());
+    QList<int> sent[2];
+    QStringList commands[2];
+    for (int i = 0; i < Sends; ++i) {
+        sent[0].append(i % 100 + 1);
+        sent[1].append(i % 27 + 101);
+        for (int copy = 0; copy < 2; ++copy)
+            commands[copy].append(QStringLiteral("send %1").arg(sent[copy].constLast()));
+    }
+    {
+        Program first(home, lines[0]);
+        Program second(home, lines[1]);
+        QCOMPARE(first.ask(QStringLiteral("open")), QStringLiteral("open"));
+        QCOMPARE(second.ask(QStringLiteral("open")), QStringLiteral("open"));
+        first.tell(commands[0]);
+        second.tell(commands[1]);
+        QCOMPARE(first.answers(Sends).size(), Sends);
+        QCOMPARE(second.answers(Sends).size(), Sends);
+        first.pullThePower();
+        second.pullThePower();
+    }
+
+    const QByteArray record = bytesOf(recordFile);
+    const RecordFile::Contents contents = RecordFile::parse(record);
+    QCOMPARE(contents.skipped, 0);
+    QCOMPARE(contents.lines.size(), 2 * Sends);
+    QCOMPARE(record.count("格式版本"), 1);
+    QVERIFY(record.startsWith("格式版本"));
+    QVERIFY(!record.contains("\r\n\r\n"));
+    QVERIFY(!record.contains("\n\n"));
+    for (int copy = 0; copy < 2; ++copy) {
+        Program again(home, lines[copy]);
+        const QString entry = QStringLiteral("恢复上次批次>COM1 %1，").arg(lines[copy].slavePath());
+        const QStringList restored = again.ask(QStringLiteral("menu ") + entry).split(u'|');
+        QCOMPARE(restored.value(2), listOf(sent[copy].mid(127)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRestoreAfterKill)

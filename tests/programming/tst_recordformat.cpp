@@ -20,8 +20,6 @@ private Q_SLOTS:
     void formatsOneLine();
     void readsWhatItCan_data();
     void readsWhatItCan();
-    void lastBatch_data();
-    void lastBatch();
 };
 
 Q_DECLARE_METATYPE(RecordLine)
@@ -34,7 +32,7 @@ RecordLine sentLine(int number, SendResult result = SendResult::Sent, const QDat
 {
     RecordLine line;
     line.time = batch.addSecs(60 + number);
-    line.batch = batch;
+    line.batch = {batch, {}};
     line.port = QStringLiteral("COM1");
     line.device = QStringLiteral("/dev/ttyUSB0");
     line.number = static_cast<quint8>(number);
@@ -48,6 +46,11 @@ RecordLine sentLine(int number, SendResult result = SendResult::Sent, const QDat
 QByteArray header()
 {
     return QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因\r\n");
+}
+
+QByteArray header2()
+{
+    return QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n");
 }
 
 QByteArray line12()
@@ -147,6 +150,23 @@ void TestRecordFormat::formatsOneLine_data()
                "1,2026-03-01T09:31:01.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/tty USB0,1,7F 81 AA 54,已发送,\r\n")
         << oneLineName;
 
+    RecordLine tagged = sentLine(12);
+    tagged.batch.tag = QStringLiteral("0a1b2c3d");
+    tagged.place = 4;
+    QTest::newRow("format 2: the batch's tag and the number's place")
+        << tagged
+        << QByteArrayLiteral("2,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,"
+                             "7F 8C AA 59,已发送,,0a1b2c3d,4\r\n")
+        << tagged;
+
+    RecordLine taggedFailure = sentLine(5, SendResult::Failed);
+    taggedFailure.batch.tag = QStringLiteral("0a1b2c3d");
+    QTest::newRow("format 2, failed: no place")
+        << taggedFailure
+        << QByteArrayLiteral("2,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,"
+                             "7F 85 AA 50,发送失败,串口已断开,0a1b2c3d,\r\n")
+        << taggedFailure;
+
     RecordLine utc = sentLine(12, SendResult::Sent, batchBegan.toUTC());
     QTest::newRow("UTC as Z")
         << utc
@@ -182,6 +202,9 @@ void TestRecordFormat::readsWhatItCan_data()
     QTest::newRow("two lines") << twoLines << QList<int>{12, 5} << 0;
     QTest::newRow("byte-order mark, as exported") << "\xEF\xBB\xBF" + twoLines << QList<int>{12, 5} << 0;
     QTest::newRow("LF line ends") << QByteArray(twoLines).replace("\r\n", "\n") << QList<int>{12, 5} << 0;
+    QTest::newRow("CR line ends") << QByteArray(twoLines).replace("\r\n", "\r") << QList<int>{12, 5} << 0;
+    QTest::newRow("CR, LF and CR LF mixed")
+        << header() + line12().chopped(2) + "\r" + line5().chopped(2) + "\n" + line12() << QList<int>{12, 5, 12} << 0;
     QTest::newRow("last line without its line end") << twoLines.chopped(2) << QList<int>{12, 5} << 0;
     QTest::newRow("empty lines and a second header")
         << header() + line12() + "\r\n\r\n" + header() + line5() << QList<int>{12, 5} << 0;
@@ -191,6 +214,10 @@ void TestRecordFormat::readsWhatItCan_data()
         << header() + line12() + line5().first(line5().indexOf("已") + 2) << QList<int>{12} << 1;
     QTest::newRow("cut line ended by the next one")
         << header() + line12().first(60) + "\r\n" + line5() << QList<int>{5} << 1;
+    QTest::newRow("cut line ended by a lone CR")
+        << header() + line12().first(60) + "\r" + line5() << QList<int>{5} << 1;
+    QTest::newRow("damaged lines ended by CR, each counted")
+        << header() + "garbage\rmore garbage\r\xFF\xFE\r" + line12() << QList<int>{12} << 3;
     QTest::newRow("a column too many") << header() + line12().chopped(2) + ",x\r\n" + line5() << QList<int>{5} << 1;
     QTest::newRow("a column too few") << header() + line12().left(line12().lastIndexOf(',')) + "\r\n" + line5()
                                       << QList<int>{5} << 1;
@@ -210,7 +237,20 @@ void TestRecordFormat::readsWhatItCan_data()
     QTest::newRow("unknown result") << header() + QByteArray(line12()).replace("已发送", "done") << QList<int>{} << 1;
     QTest::newRow("reason without a failure")
         << header() + QByteArray(line12()).replace("已发送,", "已发送,why") << QList<int>{} << 1;
-    QTest::newRow("later format version") << header() + "2" + line12().mid(1) + line5() << QList<int>{5} << 1;
+    const QByteArray taggedLine = "2" + line12().mid(1).chopped(2) + ",0a1b2c3d,1\r\n"; // line12 as format 2 writes it
+    QTest::newRow("format 2 after format 1, as an old record goes on")
+        << header() + line5() + header2() + taggedLine << QList<int>{5, 12} << 0;
+    QTest::newRow("format 2 with the columns of format 1")
+        << header() + "2" + line12().mid(1) + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 1 with the columns of format 2")
+        << header() + "1" + taggedLine.mid(1) + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 2 without a tag")
+        << header() + QByteArray(taggedLine).replace("0a1b2c3d", "") + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 2, place out of range")
+        << header() + QByteArray(taggedLine).replace(",1\r\n", ",128\r\n") + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 2, a sent number without its place")
+        << header() + QByteArray(taggedLine).replace(",1\r\n", ",\r\n") + line5() << QList<int>{5} << 1;
+    QTest::newRow("later format version") << header() + "3" + taggedLine.mid(1) + line5() << QList<int>{5} << 1;
     QTest::newRow("foreign file") << QByteArrayLiteral("name,age\r\nAlice,30\r\nBob,41\r\n") << QList<int>{} << 3;
     QTest::newRow("foreign header before ours") << "Time;Port;Number\r\n" + twoLines << QList<int>{12, 5} << 1;
     QTest::newRow("binary noise") << QByteArray("\x00\xFF\x7F\x8C\xAA\x59\n\x01", 8) << QList<int>{} << 2;
@@ -226,46 +266,6 @@ void TestRecordFormat::readsWhatItCan()
     QCOMPARE(numbersOf(contents.lines), numbers);
     QCOMPARE(contents.skipped, skipped);
     QCOMPARE(contents.error, QString());
-}
-
-void TestRecordFormat::lastBatch_data()
-{
-    QTest::addColumn<QList<RecordLine>>("lines");
-    QTest::addColumn<QDateTime>("began"); // invalid: no batch
-    QTest::addColumn<QList<int>>("numbers");
-
-    const QDateTime later = batchBegan.addSecs(3600);
-    QTest::newRow("nothing sent") << QList<RecordLine>{} << QDateTime() << QList<int>{};
-    QTest::newRow("only failures") << QList<RecordLine>{sentLine(5, SendResult::Failed)} << QDateTime() << QList<int>{};
-    QTest::newRow("one batch, repeats in order")
-        << QList<RecordLine>{sentLine(5), sentLine(12), sentLine(5, SendResult::Repeated)} << batchBegan
-        << QList<int>{5, 12, 5};
-    QTest::newRow("the later batch") << QList<RecordLine>{sentLine(5), sentLine(7, SendResult::Sent, later),
-                                                          sentLine(8, SendResult::Sent, later)}
-                                     << later << QList<int>{7, 8};
-    QTest::newRow("a failure last leaves its batch out")
-        << QList<RecordLine>{sentLine(5), sentLine(6, SendResult::Sent, later), sentLine(7, SendResult::Failed, later)}
-        << later << QList<int>{6};
-    QTest::newRow("a batch restored and gone on with")
-        << QList<RecordLine>{sentLine(5), sentLine(7, SendResult::Sent, later), sentLine(9)} << batchBegan
-        << QList<int>{5, 9};
-}
-
-void TestRecordFormat::lastBatch()
-{
-    QFETCH(QList<RecordLine>, lines);
-    QFETCH(QDateTime, began);
-    QFETCH(QList<int>, numbers);
-
-    const std::optional<LastBatch> last = ::lastBatch(lines);
-    QCOMPARE(last.has_value(), began.isValid());
-    if (!last)
-        return;
-    QCOMPARE(last->began, began);
-    QList<int> found;
-    for (const quint8 number : last->numbers)
-        found.append(number);
-    QCOMPARE(found, numbers);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFormat)

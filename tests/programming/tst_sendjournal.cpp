@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 // The batch and the record together, with a clock that ticks a second at each
@@ -21,60 +23,108 @@ private Q_SLOTS:
     void batchBoundaries();
     void restoreIsOfferedOnlyWithSomethingToBringBack_data();
     void restoreIsOfferedOnlyWithSomethingToBringBack();
+    void restoreOffersNamedBatches_data();
+    void restoreOffersNamedBatches();
     void restoreSaysWhatWasSkipped();
     void unwritableRecordIsToldOnceAndSendsGoOn();
 };
 
 namespace {
 
-// A program's run after run, on one record file.
+// Copies of the program, each run after run, on one record file: copy A on
+// COM1 /dev/ttyUSB0 unless a step says otherwise.
 class Day
 {
 public:
     explicit Day(const QString &recordFile)
         : m_recordFile(recordFile)
     {
-        restart();
+        restart(u'A');
     }
 
     // "send N", "send A-B" (each in turn), "fail N", "recount", "restart",
-    // "restore"; what the batch shows after each.
+    // "restore" (the first batch offered), "restore N" (the Nth), "on PORT
+    // DEVICE", each for copy A or, after its letter, another copy ("B send
+    // 5"); "old N M ..." writes the numbers as a program before format 2 did,
+    // in a batch of their own.
     void perform(const QString &step)
     {
-        const QStringList words = step.split(u' ');
+        QStringList words = step.split(u' ');
+        const bool named = words.constFirst().size() == 1 && words.constFirst().at(0).isUpper();
+        const QChar copy = named ? words.takeFirst().at(0) : QChar(u'A');
+        if (m_copies.count(copy.unicode()) == 0)
+            restart(copy);
+        Copy &it = m_copies[copy.unicode()];
         const QString &verb = words.constFirst();
         if (verb == u"recount")
-            m_journal->recount();
+            it.journal->recount();
         else if (verb == u"restart")
-            restart();
+            restart(copy);
         else if (verb == u"restore")
-            m_journal->restoreLastBatch();
+            restore(it, words.value(1, QStringLiteral("1")).toInt() - 1);
+        else if (verb == u"on")
+            it.port = words[1], it.device = words[2];
+        else if (verb == u"old")
+            writeOld(words.mid(1));
         else if (verb == u"fail")
-            m_journal->notSent(sendOf(words[1].toInt()), SendFailure::PortLost);
+            it.journal->notSent(sendOf(it, words[1].toInt()), SendFailure::PortLost);
         else
-            sendAll(words[1]);
+            sendAll(it, words[1]);
     }
 
-    SendJournal &journal() { return *m_journal; }
+    SendJournal &journal() { return *m_copies[u'A'].journal; }
+
+    std::optional<SendJournal::Sent> lastSent;
 
 private:
-    void restart()
+    struct Copy {
+        QString port = QStringLiteral("COM1");
+        QString device = QStringLiteral("/dev/ttyUSB0");
+        std::unique_ptr<SendJournal> journal;
+    };
+
+    void restart(QChar copy)
     {
-        m_journal = std::make_unique<SendJournal>(m_recordFile, [this] { return tick(); });
+        m_copies[copy.unicode()].journal = std::make_unique<SendJournal>(m_recordFile, [this] { return tick(); });
     }
 
-    void sendAll(const QString &range)
+    static void restore(Copy &copy, int offered)
+    {
+        const QList<RecordedBatch> batches = copy.journal->restorable();
+        if (offered < batches.size())
+            copy.journal->restore(batches[offered].id);
+    }
+
+    void sendAll(Copy &copy, const QString &range)
     {
         const int first = range.section(u'-', 0, 0).toInt();
         const int last = range.contains(u'-') ? range.section(u'-', 1, 1).toInt() : first;
         for (int number = first; number <= last; ++number)
-            m_journal->sent(sendOf(number));
+            lastSent = copy.journal->sent(sendOf(copy, number));
     }
 
-    static SendJournal::Send sendOf(int number)
+    void writeOld(const QStringList &numbers)
+    {
+        const QDateTime began = tick();
+        for (const QString &number : numbers) {
+            const auto address = static_cast<quint8>(number.toInt());
+            const RecordLine line{tick(),
+                                  {began, {}},
+                                  QStringLiteral("COM1"),
+                                  QStringLiteral("/dev/ttyUSB0"),
+                                  address,
+                                  buildAddressFrame(address),
+                                  SendResult::Sent,
+                                  {},
+                                  0};
+            RecordFile::append(m_recordFile, formatRecordLine(line));
+        }
+    }
+
+    static SendJournal::Send sendOf(const Copy &copy, int number)
     {
         const auto address = static_cast<quint8>(number);
-        return {QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0"), address, buildAddressFrame(address)};
+        return {copy.port, copy.device, address, buildAddressFrame(address)};
     }
 
     QDateTime tick()
@@ -85,8 +135,17 @@ private:
 
     QString m_recordFile;
     QDateTime m_now{QDate(2026, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600};
-    std::unique_ptr<SendJournal> m_journal;
+    std::map<char16_t, Copy> m_copies;
 };
+
+// "COM2 /dev/ttyUSB1: 50 51"
+QString offerText(const RecordedBatch &batch)
+{
+    QString text = batch.port + u' ' + batch.device + u':';
+    for (const quint8 number : batch.numbers)
+        text += u' ' + QString::number(number);
+    return text;
+}
 
 QString resultWord(SendResult result)
 {
@@ -113,7 +172,7 @@ QStringList summary(const QList<RecordLine> &lines)
                                  : QStringLiteral("%1-%2 %3").arg(first).arg(last).arg(rest);
         }
     };
-    QList<QDateTime> batches;
+    QList<BatchId> batches;
     QStringList summary;
     std::optional<Run> run;
     for (const RecordLine &line : lines) {
@@ -215,12 +274,97 @@ void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack()
     for (const QString &step : steps)
         day.perform(step);
 
-    QCOMPARE(day.journal().canRestore(), offered);
-    const std::optional<SendJournal::Restored> done = day.journal().restoreLastBatch();
+    const QList<RecordedBatch> batches = day.journal().restorable();
+    QCOMPARE(!batches.isEmpty(), offered);
+    const BatchId last =
+        RecentBatches::last(dir.filePath(QStringLiteral("record.csv")), 1).batches.value(0, RecordedBatch{}).id;
+    const std::optional<SendJournal::Restored> done = day.journal().restore(last);
     QCOMPARE(done.has_value(), offered);
     QCOMPARE(day.journal().batch().text(), restored);
     if (done)
-        QCOMPARE(done->numbers, day.journal().batch().count());
+        QCOMPARE(done->batch.numbers.size(), day.journal().batch().count());
+}
+
+// What the menu offers, newest first, and what the one chosen brings back:
+// a repeat of its own is a repeat, another batch's number is not, and the
+// send goes on in the batch brought back.
+void TestSendJournal::restoreOffersNamedBatches_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("chosen"); // of those offered
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<int>("next"); // sent after it
+    QTest::addColumn<bool>("repeated");
+
+    const QString a = QStringLiteral("COM1 /dev/ttyUSB0:");
+    QTest::newRow("one copy: its last batch") << QStringList{u"send 1-3"_s, u"recount"_s, u"send 4-5"_s, u"restart"_s}
+                                              << QStringList{a + u" 4 5"_s} << 0 << QStringLiteral(" 4 5") << 4 << true;
+    QTest::newRow("two copies, the other sent last")
+        << QStringList{u"B on COM2 /dev/ttyUSB1"_s, u"send 1-3"_s, u"B send 50-51"_s, u"restart"_s}
+        << QStringList{u"COM2 /dev/ttyUSB1: 50 51"_s, a + u" 1 2 3"_s} << 1 << QStringLiteral(" 1 2 3") << 2 << true;
+    QTest::newRow("two copies interleaved, the other's chosen")
+        << QStringList{u"B on COM2 /dev/ttyUSB1"_s,
+                       u"send 1"_s,
+                       u"B send 50"_s,
+                       u"send 2"_s,
+                       u"B send 51"_s,
+                       u"send 3"_s,
+                       u"restart"_s}
+        << QStringList{a + u" 1 2 3"_s, u"COM2 /dev/ttyUSB1: 50 51"_s} << 1 << QStringLiteral(" 50 51") << 2 << false;
+    QTest::newRow("another port") << QStringList{u"send 1-3"_s, u"recount"_s, u"on COM2 /dev/ttyUSB0"_s, u"send 7"_s,
+                                                 u"restart"_s}
+                                  << QStringList{u"COM2 /dev/ttyUSB0: 7"_s, a + u" 1 2 3"_s} << 1
+                                  << QStringLiteral(" 1 2 3") << 7 << false;
+    QTest::newRow("another device") << QStringList{u"send 1-3"_s, u"recount"_s, u"on COM1 /dev/ttyUSB1"_s, u"send 7"_s,
+                                                   u"restart"_s}
+                                    << QStringList{u"COM1 /dev/ttyUSB1: 7"_s, a + u" 1 2 3"_s} << 0
+                                    << QStringLiteral(" 7") << 3 << false;
+    QTest::newRow("an earlier run, then this one's recounted batch")
+        << QStringList{u"send 1-3"_s, u"restart"_s, u"send 4"_s, u"recount"_s}
+        << QStringList{a + u" 4"_s, a + u" 1 2 3"_s} << 1 << QStringLiteral(" 1 2 3") << 3 << true;
+    QTest::newRow("an old-format record") << QStringList{u"old 5 12"_s, u"restart"_s} << QStringList{a + u" 5 12"_s}
+                                          << 0 << QStringLiteral(" 5 12") << 12 << true;
+    QTest::newRow("a batch that ended with its 127th number is not offered")
+        << QStringList{u"B on COM2 /dev/ttyUSB1"_s, u"B send 50"_s, u"send 1-127"_s, u"restart"_s}
+        << QStringList{u"COM2 /dev/ttyUSB1: 50"_s} << 0 << QStringLiteral(" 50") << 1 << false;
+}
+
+void TestSendJournal::restoreOffersNamedBatches()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, offered);
+    QFETCH(int, chosen);
+    QFETCH(QString, restored);
+    QFETCH(int, next);
+    QFETCH(bool, repeated);
+
+    const QTemporaryDir dir;
+    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
+    Day day(recordFile);
+    for (const QString &step : steps)
+        day.perform(step);
+
+    const QList<RecordedBatch> batches = day.journal().restorable();
+    QStringList texts;
+    for (const RecordedBatch &batch : batches)
+        texts.append(offerText(batch));
+    QCOMPARE(texts, offered);
+    const std::optional<SendJournal::Restored> done = day.journal().restore(batches[chosen].id);
+    QVERIFY(done);
+    QCOMPARE(offerText(done->batch), offered[chosen]);
+    QCOMPARE(day.journal().batch().text(), restored);
+
+    day.perform(QStringLiteral("send %1").arg(next));
+    QVERIFY(day.lastSent);
+    QCOMPARE(day.lastSent->repeated, repeated);
+    const RecordFile::Contents record = RecordFile::read(recordFile);
+    QCOMPARE(record.skipped, 0);
+    QCOMPARE(record.lines.last().batch, batches[chosen].id);
+    // Nothing else joined the batch: the same again.
+    const RecentBatches::Found again = RecentBatches::one(recordFile, batches[chosen].id);
+    QCOMPARE(offerText(again.batches.value(0)).section(u':', 1),
+             offered[chosen].section(u':', 1) + u' ' + QString::number(next));
 }
 
 // Lines spoilt around the batch's own are skipped, and counted.
@@ -238,9 +382,11 @@ void TestSendJournal::restoreSaysWhatWasSkipped()
     day.perform(QStringLiteral("send 12"));
     day.perform(QStringLiteral("restart"));
 
-    const std::optional<SendJournal::Restored> restored = day.journal().restoreLastBatch();
+    const QList<RecordedBatch> offered = day.journal().restorable();
+    QCOMPARE(offered.size(), 1);
+    const std::optional<SendJournal::Restored> restored = day.journal().restore(offered[0].id);
     QVERIFY(restored);
-    QCOMPARE(restored->numbers, qsizetype(2));
+    QCOMPARE(restored->batch.numbers.size(), qsizetype(2));
     QCOMPARE(restored->skipped, 2);
     QCOMPARE(day.journal().batch().text(), QStringLiteral(" 5 12"));
 }
@@ -256,7 +402,7 @@ void TestSendJournal::unwritableRecordIsToldOnceAndSendsGoOn()
 
     const SendJournal::Sent first = journal.sent(five);
     QVERIFY(first.failure);
-    QVERIFY(!first.failure->isEmpty());
+    QVERIFY(!first.failure->words.isEmpty());
     const SendJournal::Sent second = journal.sent(five);
     QCOMPARE(second.failure, std::nullopt);
     QVERIFY(second.repeated);

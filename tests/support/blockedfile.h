@@ -20,6 +20,7 @@ enum class Obstacle {
     FullDisk,       // the file is a link to /dev/full
     ReadOnlyFolder, // the file's folder may not be written to
     Pipe,           // written, but never onto a disk
+    FolderNotMade,  // the file's folder is missing and cannot be made, as in a home that may not be written
 };
 
 struct Place {
@@ -55,6 +56,10 @@ inline Place place(Obstacle obstacle, const QTemporaryDir &dir)
     case Obstacle::FullDisk: QFile::link(QStringLiteral("/dev/full"), file); return {file, systemError(ENOSPC)};
     case Obstacle::ReadOnlyFolder: return {readOnlyFolder(dir) + QStringLiteral("/record.csv"), systemError(EACCES)};
     case Obstacle::Pipe: ::mkfifo(QFile::encodeName(file).constData(), 0600); return {file, systemError(EINVAL)};
+    // sysfs, where root meets it, refuses new folders with EPERM.
+    case Obstacle::FolderNotMade:
+        return {readOnlyFolder(dir) + QStringLiteral("/Tavro/speaker-address/record.csv"),
+                systemError(::geteuid() == 0 ? EPERM : EACCES)};
     }
     return {};
 }

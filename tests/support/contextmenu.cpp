@@ -7,6 +7,30 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// The visible entries' texts, a submenu's entries after its own as
+// "submenu>entry"; the action of the entry whose text begins with each part
+// of the path in turn.
+QAction *walk(const QMenu &menu, const QStringList &path, const QString &above, QStringList &offered)
+{
+    QAction *chosen = nullptr;
+    for (QAction *action : menu.actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        offered.append(above + action->text());
+        const bool onPath = !path.isEmpty() && !chosen && action->text().startsWith(path.constFirst());
+        QAction *const found = action->menu() ? walk(*action->menu(), onPath ? path.mid(1) : QStringList(),
+                                                     above + action->text() + u'>', offered)
+                                              : action;
+        if (onPath && (path.size() == 1) != bool(action->menu()))
+            chosen = found;
+    }
+    return chosen;
+}
+
+} // namespace
+
 QStringList chooseFromContextMenu(QWidget *widget, const QString &entry)
 {
     QStringList offered;
@@ -15,16 +39,12 @@ QStringList chooseFromContextMenu(QWidget *widget, const QString &entry)
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (!action->isVisible())
-                continue;
-            offered.append(action->text());
-            if (action->text() == entry)
-                chosen = action;
-        }
-        if (chosen)
+        const QStringList path = entry.isEmpty() ? QStringList() : entry.split(u'>');
+        QAction *chosen = walk(*menu, path, {}, offered);
+        if (chosen && path.size() == 1)
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else if (chosen)
+            chosen->trigger();
         if (menu->isVisible())
             menu->close();
     });

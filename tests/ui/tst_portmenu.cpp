@@ -1,4 +1,5 @@
 #include "addressframe.h"
+#include "blockedfile.h"
 #include "inputdialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "systemdevice.h"
@@ -347,7 +348,10 @@ void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun_data()
     QTest::newRow("the file is a folder")
         << QStringLiteral("folder") << QStringLiteral("无法写入（Filename refers to a directory）") << true;
     QTest::newRow("a folder without write permission")
-        << QStringLiteral("read-only/settings.ini") << QStringLiteral("无法写入（") << false;
+        << QStringLiteral("read-only/settings.ini") << QStringLiteral("无法写入（Permission denied）") << false;
+    // Not that the folder is missing: why it could not be made.
+    QTest::newRow("a home that may not be written") << QStringLiteral("{read-only}/.config/Tavro/settings.ini")
+                                                    << QStringLiteral("无法写入（Permission denied）") << true;
 }
 
 void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
@@ -364,7 +368,10 @@ void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("read-only")));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("read-only")), QFile::ReadOwner | QFile::ExeOwner));
-    const QString file = dir.filePath(settingsFile);
+    const QString readOnly = QStringLiteral("{read-only}");
+    const QString file = settingsFile.startsWith(readOnly)
+                             ? BlockedFile::readOnlyFolder(dir) + settingsFile.mid(readOnly.size())
+                             : dir.filePath(settingsFile);
 
     TestPorts ports(file);
     Pty line;

@@ -164,6 +164,9 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
     bool copyEnabled = false;
     pickFromContextMenu(*sentList(window), offered, copyEnabled);
 
+    // The batch offered is named after it (tst_record checks the name).
+    for (QString &entry : offered)
+        entry = entry.section(u'：', 0, 0);
     QCOMPARE(offered, entries);
     QCOMPARE(copyEnabled, enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
