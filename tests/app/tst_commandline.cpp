@@ -117,8 +117,8 @@ void TestCommandLine::parse_data()
         << QStringList{QStringLiteral("--com1=com3"), QStringLiteral("--com2=COM3")} << Request::Run << none << none
         << QStringLiteral("--com1 and --com2 name the same device");
     QTest::newRow("one port, with and without the device namespace")
-        << QStringList{QStringLiteral("--com1=\\\\.\\COM12"), QStringLiteral("--com2=COM12")} << Request::Run
-        << none << none << QStringLiteral("--com1 and --com2 name the same device");
+        << QStringList{QStringLiteral("--com1=\\\\.\\COM12"), QStringLiteral("--com2=COM12")} << Request::Run << none
+        << none << QStringLiteral("--com1 and --com2 name the same device");
 #endif
     QTest::newRow("value given to --version")
         << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
@@ -347,8 +347,8 @@ void TestCommandLine::defaultPlatform_data()
 #endif
     QTest::newRow("none named") << QStringList() << freeType;
     QTest::newRow("named empty") << QStringList{QStringLiteral("QT_QPA_PLATFORM=")} << freeType;
-    QTest::newRow("named by the user")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=windows:fontengine=gdi")} << QString();
+    QTest::newRow("named by the user") << QStringList{QStringLiteral("QT_QPA_PLATFORM=windows:fontengine=gdi")}
+                                       << QString();
     QTest::newRow("offscreen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << QString();
 }
 

@@ -334,8 +334,7 @@ void TestPortResolution::sameWindowsPortUnderOtherNames_data()
     QTest::addColumn<bool>("same");
 
     QTest::newRow("lower case") << QStringLiteral("com10") << QStringLiteral("COM10") << true;
-    QTest::newRow("the device namespace")
-        << QStringLiteral("\\\\.\\COM10") << QStringLiteral("COM10") << true;
+    QTest::newRow("the device namespace") << QStringLiteral("\\\\.\\COM10") << QStringLiteral("COM10") << true;
     QTest::newRow("blanks around") << QStringLiteral(" COM3 ") << QStringLiteral("COM3") << true;
     QTest::newRow("a port and its tenfold") << QStringLiteral("COM1") << QStringLiteral("COM10") << false;
     QTest::newRow("two ports") << QStringLiteral("COM3") << QStringLiteral("COM4") << false;
