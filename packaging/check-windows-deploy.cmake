@@ -1,4 +1,5 @@
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/windows-imports.cmake)
 
 # Installs the Windows program into a folder of its own, as the installer and
 # the zip hold it, and reads every program file and DLL there with objdump:
@@ -25,14 +26,8 @@ string(TOLOWER "${shipped}" shipped)
 file(GLOB_RECURSE binaries ${WORK_DIR}/*.exe ${WORK_DIR}/*.dll)
 set(missing)
 foreach(binary IN LISTS binaries)
-    execute_process(COMMAND ${OBJDUMP} -p ${binary} OUTPUT_VARIABLE header RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "objdump -p ${binary} failed")
-    endif()
-    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${header}")
-    foreach(import IN LISTS imports)
-        string(REPLACE "DLL Name: " "" dll "${import}")
-        string(TOLOWER "${dll}" dll)
+    windows_imports(${OBJDUMP} ${binary} imports)
+    foreach(dll IN LISTS imports)
         string(REGEX REPLACE "\\.dll$" "" name "${dll}")
         if(NOT dll IN_LIST shipped AND NOT name IN_LIST windows_own AND NOT dll IN_LIST windows_own
            AND NOT dll MATCHES "^api-ms-win-")
