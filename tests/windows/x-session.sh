@@ -23,3 +23,16 @@ wait_for() {
 visible_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
 }
+
+# Waits until a window is drawn and keeps still: two pictures of it alike,
+# as keys pressed before Qt has drawn it can go astray.
+wait_until_still() {
+    local last=$work/still-last.png next=$work/still-next.png
+    for _ in $(seq 100); do
+        sleep 0.2
+        import -window "$1" "$next" 2>/dev/null || continue
+        [ -f "$last" ] && [ "$(compare -metric AE "$last" "$next" null: 2>&1)" = 0 ] && return 0
+        mv "$next" "$last"
+    done
+    return 1
+}
