@@ -44,16 +44,13 @@ install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences REN
 # One text for the installer's licence page.
 set(licence_page ${CMAKE_CURRENT_BINARY_DIR}/licences.txt)
 file(WRITE ${licence_page} "")
-foreach(part IN ITEMS
-        "${PROJECT_SOURCE_DIR}/LICENSE|${PROJECT_NAME} (MIT)"
-        "${PROJECT_SOURCE_DIR}/ui/fonts/ARPHICPL.TXT|The fonts built into the program (Arphic Public License)"
-        "${qt_licences}/LGPL-3.0-only.txt|Qt 6 (GNU LGPL 3.0)")
-    string(REPLACE "|" ";" part "${part}")
-    list(GET part 0 file)
-    list(GET part 1 title)
+function(add_to_licence_page title file)
     file(READ ${file} text)
     file(APPEND ${licence_page} "${title}\n\n${text}\n\n")
-endforeach()
+endfunction()
+add_to_licence_page("${PROJECT_NAME} (MIT)" ${PROJECT_SOURCE_DIR}/LICENSE)
+add_to_licence_page("The fonts built into the program (Arphic Public License)" ${PROJECT_SOURCE_DIR}/ui/fonts/ARPHICPL.TXT)
+add_to_licence_page("Qt 6 (GNU LGPL 3.0)" ${qt_licences}/LGPL-3.0-only.txt)
 file(APPEND ${licence_page}
     "The GNU GPL 3.0 that the LGPL builds on, and the notices of the MinGW-w64 runtime, are in the licences folder.\n")
 
