@@ -14,8 +14,8 @@ struct Parser {
                                   QStringLiteral("Prints these options and exits.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Prints the version and exits.")};
-    const QCommandLineOption com1{QStringLiteral("com1"), deviceHelp(1), QStringLiteral("device")};
-    const QCommandLineOption com2{QStringLiteral("com2"), deviceHelp(2), QStringLiteral("device")};
+    const QCommandLineOption com1 = deviceOption(Port::Com1);
+    const QCommandLineOption com2 = deviceOption(Port::Com2);
 
     Parser()
     {
@@ -26,11 +26,14 @@ struct Parser {
         parser.addOptions({help, version, com1, com2});
     }
 
-    static QString deviceHelp(int port)
+    // --com1 DEVICE, --com2 DEVICE.
+    static QCommandLineOption deviceOption(Port port)
     {
-        return QStringLiteral("Device that stands for COM%1 in this run, in place of the one chosen in the window "
-                              "or found.")
-            .arg(port);
+        return {portName(port).toLower(),
+                QStringLiteral("Device that stands for %1 in this run, in place of the one chosen in the window "
+                               "or found.")
+                    .arg(portName(port)),
+                QStringLiteral("device")};
     }
 };
 
@@ -55,13 +58,13 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStrin
         return CommandLineError{
             QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst())};
 
-    for (const auto &[option, device] :
-         {std::pair{&p.com1, &options.ports.com1}, std::pair{&p.com2, &options.ports.com2}}) {
+    for (const auto &[option, port] : {std::pair{&p.com1, Port::Com1}, std::pair{&p.com2, Port::Com2}}) {
         if (!p.parser.isSet(*option))
             continue;
-        *device = p.parser.value(*option).trimmed();
-        if (device->isEmpty())
+        const QString device = p.parser.value(*option).trimmed();
+        if (device.isEmpty())
             return CommandLineError{QStringLiteral("--%1 needs a device.").arg(option->names().constFirst())};
+        options.ports.setDevice(port, device);
     }
     if (isSameDevice(options.ports.com1, options.ports.com2, {}))
         return CommandLineError{

@@ -7,7 +7,7 @@
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
 #include "recordline.h"
-#include "sentbatch.h"
+#include "batch.h"
 #include "statistics.h"
 #include "testports.h"
 #include "texts.h"
@@ -59,7 +59,7 @@ bool writeRecord(const QString &path, int lines)
                     0};
     const int last = lines - LastBatch;
     for (int i = 0; i < lines; ++i) {
-        const int place = i < last ? i % SentBatch::Size + 1 : i - last + 1;
+        const int place = i < last ? i % Batch::Size + 1 : i - last + 1;
         if (place == 1)
             line.batch.began = now;
         now = now.addSecs(20);

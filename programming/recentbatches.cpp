@@ -1,7 +1,6 @@
 #include "recentbatches.h"
 
 #include "recordscan.h"
-#include "sentbatch.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,26 +22,23 @@ public:
     // False once nothing more is to be learnt from older lines.
     bool take(const RecordLine &line)
     {
-        if (!line.wentOut())
+        if (!wentOut(line.outcome))
             return true;
         Entry *entry = entryOf(line);
         if (!entry || entry->complete)
             return !allComplete();
-        entry->batch.numbers.append(line.number);
+        entry->lines.append(line);
         entry->complete = line.place == 1;
         return !allComplete();
     }
 
-    QList<RecordedBatch> batches() const
+    QList<Batch> batches() const
     {
-        QList<RecordedBatch> batches;
+        QList<Batch> batches;
         for (const Entry &entry : m_entries) {
-            QList<quint8> sent = entry.batch.numbers;
-            std::reverse(sent.begin(), sent.end());
-            SentBatch goingOn;
-            goingOn.restore(sent);
-            RecordedBatch batch = entry.batch;
-            batch.numbers = goingOn.numbers();
+            Batch batch(entry.id);
+            for (auto line = entry.lines.crbegin(); line != entry.lines.crend(); ++line)
+                batch.add(line->number, line->port, line->device);
             batches.append(batch);
         }
         return batches;
@@ -50,20 +46,21 @@ public:
 
 private:
     struct Entry {
-        RecordedBatch batch;
+        BatchId id;
+        QList<RecordLine> lines; // newest first
         bool complete = false;
     };
 
     Entry *entryOf(const RecordLine &line)
     {
         const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                        [&line](const Entry &entry) { return entry.batch.id == line.batch; });
+                                        [&line](const Entry &entry) { return entry.id == line.batch; });
         if (found != m_entries.end())
             return &*found;
         const bool wanted = m_wanted ? *m_wanted == line.batch : m_entries.size() < m_room;
         if (!wanted)
             return nullptr;
-        m_entries.append({{line.batch, line.port, line.device, {}}, false});
+        m_entries.append({line.batch, {}, false});
         return &m_entries.last();
     }
 

@@ -6,17 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// A batch as the record has it, and as restoring it would bring it back.
-struct RecordedBatch {
-    BatchId id;
-    // Of its last number.
-    QString port;
-    QString device;
-    // As the batch would go on with them, in the order they were sent: none
-    // when the batch ended with its 127th number.
-    QList<quint8> numbers;
-};
-
 // The batches of the record's last lines, read from its end: a batch's lines
 // are read back only as far as its first number, which says so (its place
 // in the batch is 1), so that a record of years is read no further than the
@@ -25,7 +14,9 @@ struct RecordedBatch {
 namespace RecentBatches {
 
 struct Found {
-    QList<RecordedBatch> batches; // newest first, by their last number
+    // Newest first, by their last number, each as it would go on: with no
+    // numbers when it ended with its 127th.
+    QList<Batch> batches;
     int skipped = 0;              // lines that could not be read, in what was read
     QString error;                // why the record could not be read
 };

@@ -3,10 +3,11 @@
 #include "addressframe.h"
 #include "csvline.h"
 #include "numberentry.h"
-#include "sentbatch.h"
+#include "batch.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,26 +17,31 @@ const QString headerText = headerText1 + QStringLiteral(",批次标记,批次序
 constexpr int Columns1 = 9;
 constexpr int Columns = Columns1 + 2;
 
-const std::array<std::pair<SendResult, QString>, 3> resultTexts = {{
-    {SendResult::Sent, QStringLiteral("已发送")},
-    {SendResult::Repeated, QStringLiteral("重复")},
-    {SendResult::Failed, QStringLiteral("发送失败")},
+struct OutcomeTexts {
+    SendOutcome outcome;
+    QString result;
+    QString reason;
+};
+
+const QString failed = QStringLiteral("发送失败");
+const std::array<OutcomeTexts, 4> outcomeTexts = {{
+    {SendOutcome::Sent, QStringLiteral("已发送"), {}},
+    {SendOutcome::Repeated, QStringLiteral("重复"), {}},
+    {SendOutcome::PortLost, failed, QStringLiteral("串口已断开")},
+    {SendOutcome::NotTaken, failed, QStringLiteral("串口没有及时接收数据")},
 }};
 
-QString resultText(SendResult result)
+const OutcomeTexts &textsOf(SendOutcome outcome)
 {
-    for (const auto &[known, text] : resultTexts) {
-        if (known == result)
-            return text;
-    }
-    return {};
+    return *std::find_if(outcomeTexts.cbegin(), outcomeTexts.cend(),
+                         [outcome](const OutcomeTexts &texts) { return texts.outcome == outcome; });
 }
 
-std::optional<SendResult> resultOf(const QString &text)
+std::optional<SendOutcome> outcomeOf(const QString &result, const QString &reason)
 {
-    for (const auto &[result, known] : resultTexts) {
-        if (known == text)
-            return result;
+    for (const OutcomeTexts &texts : outcomeTexts) {
+        if (texts.result == result && texts.reason == reason)
+            return texts.outcome;
     }
     return std::nullopt;
 }
@@ -66,7 +72,7 @@ QString oneLine(QString field)
 }
 
 // The fields after the version, checked against each other: the frame is the
-// number's, and only a failed send has a reason. A line of version 2 has a
+// number's, and the reason is the result's. A line of version 2 has a
 // tag, and a place in its batch exactly when the number went out.
 std::optional<RecordLine> lineOf(const QStringList &fields)
 {
@@ -74,27 +80,25 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
     const std::optional<QDateTime> time = timeOf(fields[1]);
     const std::optional<QDateTime> batch = timeOf(fields[2]);
     const std::optional<quint8> number = parseSpeakerNumber(fields[5]);
-    const std::optional<SendResult> result = resultOf(fields[7]);
-    if (!time || !batch || !number || !isValidAddress(*number) || !result)
+    const std::optional<Port> port = portNamed(fields[3]);
+    const std::optional<SendOutcome> outcome = outcomeOf(fields[7], fields[8]);
+    if (!time || !batch || !number || !isValidAddress(*number) || !port || !outcome)
         return std::nullopt;
     line.time = *time;
     line.batch = {*batch, fields.value(Columns1)};
-    line.port = fields[3];
+    line.port = *port;
     line.device = fields[4];
     line.number = *number;
     line.frame = buildAddressFrame(*number);
-    line.result = *result;
-    line.reason = fields[8];
-    const bool portKnown = line.port == u"COM1" || line.port == u"COM2";
-    const bool reasonFits = line.reason.isEmpty() == line.wentOut();
-    if (!portKnown || fields[6] != frameText(line.frame) || !reasonFits)
+    line.outcome = *outcome;
+    if (fields[6] != frameText(line.frame))
         return std::nullopt;
     if (fields.size() == Columns1)
         return line;
     const QString &place = fields[Columns1 + 1];
     line.place = place.toInt();
     const bool placeFits =
-        line.wentOut() ? line.place >= 1 && line.place <= SentBatch::Size && place == QString::number(line.place)
+        wentOut(line.outcome) ? line.place >= 1 && line.place <= Batch::Size && place == QString::number(line.place)
                        : place.isEmpty();
     if (line.batch.tag.isEmpty() || !placeFits)
         return std::nullopt;
@@ -106,22 +110,12 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
 bool RecordLine::operator==(const RecordLine &other) const
 {
     return time == other.time && batch == other.batch && port == other.port && device == other.device
-           && number == other.number && frame == other.frame && result == other.result && reason == other.reason
-           && place == other.place;
+           && number == other.number && frame == other.frame && outcome == other.outcome && place == other.place;
 }
 
 QByteArray RecordFormat::header()
 {
     return headerText.toUtf8() + "\r\n";
-}
-
-QString RecordFormat::reasonText(SendFailure failure)
-{
-    switch (failure) {
-    case SendFailure::PortLost: return QStringLiteral("串口已断开");
-    case SendFailure::NotTaken: return QStringLiteral("串口没有及时接收数据");
-    }
-    return {};
 }
 
 QStringList recordFields(const RecordLine &line)
@@ -130,12 +124,12 @@ QStringList recordFields(const RecordLine &line)
     QStringList fields = {QString::number(tagged ? RecordFormat::Version : 1),
                           timeText(line.time),
                           timeText(line.batch.began),
-                          oneLine(line.port),
+                          portName(line.port),
                           oneLine(line.device),
                           QString::number(line.number),
                           frameText(line.frame),
-                          resultText(line.result),
-                          oneLine(line.reason)};
+                          textsOf(line.outcome).result,
+                          textsOf(line.outcome).reason};
     if (tagged)
         fields << oneLine(line.batch.tag) << (line.place > 0 ? QString::number(line.place) : QString());
     return fields;

@@ -1,5 +1,6 @@
 #include "sendjournal.h"
 
+#include "addressframe.h"
 #include "recordfile.h"
 
 #include <QRandomGenerator>
@@ -15,10 +16,10 @@ QString newTag()
     return QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
 }
 
-bool fromOneSource(const QList<RecordedBatch> &batches)
+bool fromOneSource(const QList<Batch> &batches)
 {
-    return std::all_of(batches.cbegin(), batches.cend(), [&first = batches.constFirst()](const RecordedBatch &batch) {
-        return batch.port == first.port && batch.device == first.device && batch.id.tag == first.id.tag;
+    return std::all_of(batches.cbegin(), batches.cend(), [&first = batches.constFirst()](const Batch &batch) {
+        return batch.port() == first.port() && batch.device() == first.device() && batch.id().tag == first.id().tag;
     });
 }
 
@@ -32,54 +33,50 @@ SendJournal::SendJournal(QString recordFile, Clock clock)
     beginBatch();
 }
 
-SendJournal::Sent SendJournal::sent(const Send &send)
+SendJournal::Recorded SendJournal::record(quint8 number, SendOutcome onLine, Port port, const QString &device)
 {
-    const auto place = int(m_batch.count()) + 1;
-    Sent sent;
-    sent.repeated = m_batch.record(send.number);
-    sent.failure = append(send, sent.repeated ? SendResult::Repeated : SendResult::Sent, {}, place);
+    RecordLine line{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0};
+    if (!wentOut(onLine))
+        return {onLine, append(line)};
+    line.place = int(m_batch.count()) + 1;
+    if (m_batch.add(number, port, device))
+        line.outcome = SendOutcome::Repeated;
+    const Recorded recorded{line.outcome, append(line)};
+    // The 127th number completed the batch.
     if (m_batch.count() == 0)
         beginBatch();
-    return sent;
-}
-
-std::optional<FileFault> SendJournal::notSent(const Send &send, SendFailure failure)
-{
-    return append(send, SendResult::Failed, RecordFormat::reasonText(failure), 0);
+    return recorded;
 }
 
 void SendJournal::recount()
 {
-    m_batch.clear();
     beginBatch();
 }
 
-QList<RecordedBatch> SendJournal::restorable() const
+QList<Batch> SendJournal::restorable() const
 {
     if (m_batch.count() > 0)
         return {};
-    QList<RecordedBatch> recent = RecentBatches::last(m_recordFile, Offered).batches;
+    QList<Batch> recent = RecentBatches::last(m_recordFile, Offered).batches;
     if (!recent.isEmpty() && fromOneSource(recent))
         recent.resize(1);
-    recent.removeIf([](const RecordedBatch &batch) { return batch.numbers.isEmpty(); });
+    recent.removeIf([](const Batch &batch) { return batch.count() == 0; });
     return recent;
 }
 
-std::optional<SendJournal::Restored> SendJournal::restore(const BatchId &id)
+RecentBatches::Found SendJournal::restore(const BatchId &id)
 {
     if (m_batch.count() > 0)
-        return std::nullopt;
-    const RecentBatches::Found found = RecentBatches::one(m_recordFile, id);
-    if (found.batches.isEmpty() || found.batches.constFirst().numbers.isEmpty())
-        return std::nullopt;
-    m_batch.restore(found.batches.constFirst().numbers);
-    m_batchId = id;
-    return Restored{found.batches.constFirst(), found.skipped};
+        return {};
+    RecentBatches::Found found = RecentBatches::one(m_recordFile, id);
+    if (found.batches.isEmpty() || found.batches.constFirst().count() == 0)
+        return {{}, found.skipped, found.error};
+    m_batch = found.batches.constFirst();
+    return found;
 }
 
-std::optional<FileFault> SendJournal::append(const Send &send, SendResult result, const QString &reason, int place)
+std::optional<FileFault> SendJournal::append(const RecordLine &line)
 {
-    const RecordLine line{m_clock(), m_batchId, send.port, send.device, send.number, send.frame, result, reason, place};
     std::optional<FileFault> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
     if (!failure || m_failureTold)
         return std::nullopt;
@@ -89,5 +86,5 @@ std::optional<FileFault> SendJournal::append(const Send &send, SendResult result
 
 void SendJournal::beginBatch()
 {
-    m_batchId = {m_clock(), m_tag};
+    m_batch = Batch({m_clock(), m_tag});
 }

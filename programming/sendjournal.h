@@ -1,11 +1,10 @@
 #pragma once
 
+#include "batch.h"
 #include "filefault.h"
 #include "recentbatches.h"
 #include "recordline.h"
-#include "sentbatch.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -27,35 +26,23 @@ public:
     // The batches offered to bring back at most.
     static constexpr int Offered = 5;
 
-    // What Confirm put on the line, or tried to.
-    struct Send {
-        QString port;
-        QString device;
-        quint8 number = 0;
-        QByteArray frame;
-    };
-
-    // The number joined the batch; failure says why the record could not
-    // take it, the first time in the journal's life only.
-    struct Sent {
-        bool repeated = false;
+    // What became of a send, Repeated where the batch had the number
+    // already; and why the record could not take it, the first time in the
+    // journal's life only.
+    struct Recorded {
+        SendOutcome outcome = SendOutcome::Sent;
         std::optional<FileFault> failure;
-    };
-
-    struct Restored {
-        RecordedBatch batch;
-        int skipped = 0; // lines of the record that could not be read
     };
 
     explicit SendJournal(QString recordFile, Clock clock = &QDateTime::currentDateTime);
 
-    const SentBatch &batch() const { return m_batch; }
+    const Batch &batch() const { return m_batch; }
     const QString &recordFile() const { return m_recordFile; }
 
-    Sent sent(const Send &send);
-    // The frame did not go out: only the record has it. Why the record could
-    // not take it, as for sent().
-    std::optional<FileFault> notSent(const Send &send, SendFailure failure);
+    // A frame of the number put on the port's device, with what the line made
+    // of it. A number that went out joins the batch; one that did not is in
+    // the record only.
+    Recorded record(quint8 number, SendOutcome onLine, Port port, const QString &device);
     void recount();
 
     // The record's batches that would come back, newest first; none while
@@ -63,19 +50,19 @@ public:
     // port, one device and one run of the program, only the last of them:
     // otherwise which is meant is not guessed, and each of them with numbers
     // is offered.
-    QList<RecordedBatch> restorable() const;
-    // That batch of the record as the batch, going on under its own name;
-    // nothing when the batch has numbers or that one has none to bring back.
-    std::optional<Restored> restore(const BatchId &id);
+    QList<Batch> restorable() const;
+    // That batch of the record as the batch, going on under its own name,
+    // with what reading the record found; no batch when the batch has numbers
+    // or that one has none to bring back.
+    RecentBatches::Found restore(const BatchId &id);
 
 private:
-    std::optional<FileFault> append(const Send &send, SendResult result, const QString &reason, int place);
+    std::optional<FileFault> append(const RecordLine &line);
     void beginBatch();
 
     QString m_recordFile;
     Clock m_clock;
     QString m_tag;
-    SentBatch m_batch;
-    BatchId m_batchId;
+    Batch m_batch;
     bool m_failureTold = false;
 };

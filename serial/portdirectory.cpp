@@ -6,9 +6,9 @@
 
 namespace {
 
-QString storeKey(int port)
+QString storeKey(Port port)
 {
-    return QStringLiteral("ports/com%1").arg(port);
+    return QStringLiteral("ports/") + portName(port).toLower();
 }
 
 } // namespace
@@ -22,7 +22,7 @@ PortDirectory::PortDirectory(const PortMap &commandLine, std::unique_ptr<QSettin
 {
     // Such a name would go into every tooltip, menu and warning box, and
     // laying out a million characters there took seconds each time.
-    for (const int port : {1, 2}) {
+    for (const Port port : BothPorts) {
         if (m_store->value(storeKey(port)).toString().size() > longestDeviceName())
             m_damaged.append(port);
     }
@@ -32,28 +32,23 @@ PortDirectory::~PortDirectory() = default;
 PortDirectory::PortDirectory(PortDirectory &&) noexcept = default;
 PortDirectory &PortDirectory::operator=(PortDirectory &&) noexcept = default;
 
-ResolvedDevice PortDirectory::resolve(int port) const
-{
-    return resolve(port, presentPorts());
-}
-
-ResolvedDevice PortDirectory::resolve(int port, const QList<PresentPort> &present) const
+QString PortDirectory::resolve(Port port, const QList<PresentPort> &present) const
 {
     PortRequest request;
     request.port = port;
     request.commandLine = m_commandLine.device(port);
     request.chosen = chosen(port);
-    request.otherButton = assignedDevice(PortMap::otherPort(port));
+    request.otherButton = assignedDevice(otherPort(port));
     request.platformName = m_platform.device(port);
     request.present = present;
     return resolveDevice(request);
 }
 
-bool PortDirectory::choose(int port, const QString &device)
+bool PortDirectory::choose(Port port, const QString &device, const QList<PresentPort> &present)
 {
-    if (!PortMap::isPort(port) || device.isEmpty())
+    if (device.isEmpty())
         return false;
-    if (isSameDevice(device, assignedDevice(PortMap::otherPort(port)), presentPorts()))
+    if (isSameDevice(device, assignedDevice(otherPort(port)), present))
         return false;
     m_commandLine.setDevice(port, QString());
     m_damaged.removeAll(port);
@@ -63,10 +58,8 @@ bool PortDirectory::choose(int port, const QString &device)
     return true;
 }
 
-void PortDirectory::forget(int port)
+void PortDirectory::forget(Port port)
 {
-    if (!PortMap::isPort(port))
-        return;
     m_commandLine.setDevice(port, QString());
     m_damaged.removeAll(port);
     m_store->remove(storeKey(port));
@@ -85,13 +78,13 @@ std::optional<DamagedChoices> PortDirectory::damagedChoices() const
     return DamagedChoices{m_store->fileName(), m_damaged};
 }
 
-QString PortDirectory::assignedDevice(int port) const
+QString PortDirectory::assignedDevice(Port port) const
 {
     const QString fromCommandLine = m_commandLine.device(port);
     return fromCommandLine.isEmpty() ? chosen(port) : fromCommandLine;
 }
 
-QString PortDirectory::chosen(int port) const
+QString PortDirectory::chosen(Port port) const
 {
     if (m_damaged.contains(port))
         return {};

@@ -17,13 +17,13 @@ class QSettings;
 // settings were damaged.
 struct DamagedChoices {
     QString file;     // or, on Windows, the registry key
-    QList<int> ports; // whose device name is longer than the system's limit on a path
+    QList<Port> ports; // whose device name is longer than the system's limit on a path
 };
 
-// Which device each port button stands for, decided afresh each time it is
-// asked so that an adapter plugged in after start is found: this run's
-// command line, then the installer's remembered choice, then what the system
-// lists as present.
+// Which device each port button stands for: the one owner of that question.
+// It is decided afresh for each action of the installer's, so that an adapter
+// plugged in after start is found, against one scan of the present ports
+// that the action takes and passes along.
 class PortDirectory
 {
 public:
@@ -38,17 +38,17 @@ public:
     PortDirectory(PortDirectory &&) noexcept;
     PortDirectory &operator=(PortDirectory &&) noexcept;
 
-    QList<PresentPort> presentPorts() const { return m_scan(); }
+    // The ports present now: one scan of the system, which takes a moment.
+    QList<PresentPort> scan() const { return m_scan(); }
 
-    ResolvedDevice resolve(int port) const;
-    ResolvedDevice resolve(int port, const QList<PresentPort> &present) const;
+    QString resolve(Port port, const QList<PresentPort> &present) const;
 
     // Remembers the device for the port and uses it from now on, in place of
     // the command line's. Refused, changing nothing, when the other button is
     // set to that device.
-    bool choose(int port, const QString &device);
+    bool choose(Port port, const QString &device, const QList<PresentPort> &present);
     // Back to detection, for this run and the next.
-    void forget(int port);
+    void forget(Port port);
     // Why the choices could not be kept for the next run; they hold for this
     // one all the same.
     std::optional<SaveFailure> saveFailure() const;
@@ -60,12 +60,12 @@ public:
 
 private:
     // The device the button is set to by command line or by choice, if any.
-    QString assignedDevice(int port) const;
-    QString chosen(int port) const;
+    QString assignedDevice(Port port) const;
+    QString chosen(Port port) const;
 
     PortMap m_commandLine;
     std::unique_ptr<QSettings> m_store;
     Scan m_scan;
     PortMap m_platform;
-    QList<int> m_damaged;
+    QList<Port> m_damaged;
 };

@@ -8,20 +8,3 @@ PortMap PortMap::systemDefault()
     return {QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1")};
 #endif
 }
-
-QString PortMap::device(int port) const
-{
-    switch (port) {
-    case 1: return com1;
-    case 2: return com2;
-    default: return {};
-    }
-}
-
-void PortMap::setDevice(int port, const QString &device)
-{
-    if (port == 1)
-        com1 = device;
-    else if (port == 2)
-        com2 = device;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port.h"
+
 #include <QString>
 
 // A device for COM1 and one for COM2; empty where none is given.
@@ -9,10 +11,7 @@ struct PortMap {
 
     // The platform's own COM1 and COM2.
     static PortMap systemDefault();
-    static constexpr bool isPort(int port) { return port == 1 || port == 2; }
-    static constexpr int otherPort(int port) { return port == 1 ? 2 : 1; }
 
-    // Empty for a port number other than 1 or 2.
-    QString device(int port) const;
-    void setDevice(int port, const QString &device);
+    const QString &device(Port port) const { return port == Port::Com1 ? com1 : com2; }
+    void setDevice(Port port, const QString &device) { (port == Port::Com1 ? com1 : com2) = device; }
 };

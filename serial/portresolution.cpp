@@ -29,26 +29,26 @@ std::pair<qulonglong, qsizetype> numberAt(const QString &text, qsizetype i)
 
 } // namespace
 
-ResolvedDevice resolveDevice(const PortRequest &request)
+QString resolveDevice(const PortRequest &request)
 {
     if (!request.commandLine.isEmpty())
-        return {request.commandLine, DeviceSource::CommandLine};
+        return request.commandLine;
     if (!request.chosen.isEmpty())
-        return {request.chosen, DeviceSource::Chosen};
+        return request.chosen;
 
     const PresentPort *own = findPresentPort(request.present, request.platformName);
     if (own && !isSameDevice(request.platformName, request.otherButton, request.present))
-        return {request.platformName, DeviceSource::SystemPort};
+        return request.platformName;
 
     // COM1 takes the first adapter and COM2 the second, unless the other
     // button is set to a device of its own: then the adapters left are all
     // this one's.
     const QList<PresentPort> adapters = adaptersInOrder(request.present, request.otherButton);
-    const qsizetype index = request.otherButton.isEmpty() ? request.port - 1 : 0;
-    if (index >= 0 && index < adapters.size())
-        return {adapters[index].device(), DeviceSource::Adapter};
+    const qsizetype index = request.otherButton.isEmpty() && request.port == Port::Com2 ? 1 : 0;
+    if (index < adapters.size())
+        return adapters[index].device();
 
-    return {request.platformName, DeviceSource::Fallback};
+    return request.platformName;
 }
 
 const PresentPort *findPresentPort(const QList<PresentPort> &present, const QString &device)

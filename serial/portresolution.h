@@ -1,21 +1,17 @@
 #pragma once
 
+#include "port.h"
 #include "presentport.h"
 
 #include <QList>
 #include <QString>
 
-// Where the device behind a port button came from, first match winning.
-enum class DeviceSource {
-    CommandLine, // --comN for this run
-    Chosen,      // picked in the window and remembered
-    SystemPort,  // the platform's own COMn, listed as present
-    Adapter,     // the n-th USB serial adapter
-    Fallback,    // the platform's own COMn, though not listed
-};
-
+// What decides the device behind a port button, first match winning: this
+// run's command line, the installer's remembered choice, the platform's own
+// COMn when it is present, the n-th USB serial adapter, and last the
+// platform's own COMn though it is not listed.
 struct PortRequest {
-    int port = 1;
+    Port port = Port::Com1;
     QString commandLine;
     QString chosen;
     // What the other button is set to by command line or choice: never
@@ -26,17 +22,7 @@ struct PortRequest {
     QList<PresentPort> present;
 };
 
-struct ResolvedDevice {
-    QString device;
-    DeviceSource source = DeviceSource::Fallback;
-
-    friend bool operator==(const ResolvedDevice &a, const ResolvedDevice &b)
-    {
-        return a.device == b.device && a.source == b.source;
-    }
-};
-
-ResolvedDevice resolveDevice(const PortRequest &request);
+QString resolveDevice(const PortRequest &request);
 
 // The present port that the device text names, or null.
 const PresentPort *findPresentPort(const QList<PresentPort> &present, const QString &device);

@@ -13,7 +13,7 @@ SerialLine::SerialLine(QObject *parent)
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLine::handleError);
 }
 
-std::optional<PortFailure> SerialLine::open(const QString &device, const LineSettings &settings)
+std::optional<PortFailure> SerialLine::open(Port port, const QString &device, const LineSettings &settings)
 {
     close();
     if (std::optional<PortFailure> refused = checkDevice(device))
@@ -29,6 +29,7 @@ std::optional<PortFailure> SerialLine::open(const QString &device, const LineSet
     m_port.setFlowControl(settings.flowControl);
     if (!m_port.open(QIODevice::ReadWrite))
         return PortFailure::from(device, real, m_port.error(), m_port.errorString());
+    m_openPort = port;
     m_device = device;
     raiseModemLines();
     return std::nullopt;
@@ -66,10 +67,10 @@ void SerialLine::discardInput()
     m_port.clearError();
 }
 
-SerialLine::WriteResult SerialLine::write(const QByteArray &frame)
+SendOutcome SerialLine::write(const QByteArray &frame)
 {
     if (!m_port.isOpen())
-        return WriteResult::Failed;
+        return SendOutcome::NotTaken;
 
     m_lostWhileWriting = false;
     bool taken = false;
@@ -82,13 +83,13 @@ SerialLine::WriteResult SerialLine::write(const QByteArray &frame)
     }
 
     if (m_lostWhileWriting)
-        return WriteResult::PortLost;
+        return SendOutcome::PortLost;
     if (!taken) {
         // A frame reported as failed must not slip out later.
         m_port.clear(QSerialPort::Output);
-        return WriteResult::Failed;
+        return SendOutcome::NotTaken;
     }
-    return WriteResult::Sent;
+    return SendOutcome::Sent;
 }
 
 // Qt keeps reporting the error of a vanished device, as fast as it can, until

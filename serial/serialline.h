@@ -1,7 +1,9 @@
 #pragma once
 
 #include "linesettings.h"
+#include "port.h"
 #include "portfailure.h"
+#include "sendoutcome.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -17,29 +19,24 @@ class SerialLine : public QObject
     Q_OBJECT
 
 public:
-    enum class WriteResult {
-        Sent,     // the system took every byte
-        Failed,   // not open, or the bytes were not taken in time
-        PortLost, // the device went away; the line is closed now
-    };
-    Q_ENUM(WriteResult)
-
     static constexpr qint64 InputBufferSize = 1024;
     static constexpr int WriteTimeoutMs = 500;
 
     explicit SerialLine(QObject *parent = nullptr);
 
-    // Why the line did not open; nothing once it is open. An open line is
-    // closed first. The device is opened and locked under its real name;
-    // device() is the name as given.
-    std::optional<PortFailure> open(const QString &device, const LineSettings &settings);
+    // Opens the port on the device: why it did not open; nothing once it is
+    // open. An open line is closed first. The device is opened and locked
+    // under its real name; device() is the name as given.
+    std::optional<PortFailure> open(Port port, const QString &device, const LineSettings &settings);
     void close();
     bool isOpen() const { return m_port.isOpen(); }
-    // The device of the open line; empty while closed.
+    // The port that is open, and its device; nothing while closed.
+    std::optional<Port> port() const { return isOpen() ? std::optional(m_openPort) : std::nullopt; }
     QString device() const { return isOpen() ? m_device : QString(); }
 
     void discardInput();
-    WriteResult write(const QByteArray &frame);
+    // Sent, PortLost or NotTaken.
+    SendOutcome write(const QByteArray &frame);
 
 Q_SIGNALS:
     // The open line's device vanished while nothing was being written; the
@@ -52,6 +49,7 @@ private:
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
+    Port m_openPort = Port::Com1;
     QString m_device;
     bool m_writing = false;
     bool m_lostWhileWriting = false;

@@ -63,8 +63,8 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     m_ui->sentList->showBatch(m_journal.batch());
     showPortState();
 
-    connect(m_ui->com1Button, &QPushButton::clicked, this, [this] { togglePort(1); });
-    connect(m_ui->com2Button, &QPushButton::clicked, this, [this] { togglePort(2); });
+    for (const Port port : BothPorts)
+        connect(portButton(port), &QPushButton::clicked, this, [this, port] { togglePort(port); });
     connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
     connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
     connect(new PasteGuard(m_ui->numberBox), &PasteGuard::refused, this, &MainWindow::refusePaste);
@@ -89,7 +89,7 @@ MainWindow::~MainWindow() = default;
 // Shift+F10 chooses it, the tooltip names it.
 void MainWindow::connectPortMenus()
 {
-    for (const int port : {1, 2}) {
+    for (const Port port : BothPorts) {
         ColourButton *button = portButton(port);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         button->installEventFilter(this);
@@ -128,42 +128,41 @@ void MainWindow::paintEvent(QPaintEvent *)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        if (watched == m_ui->com1Button)
-            showPortDevice(1);
-        else if (watched == m_ui->com2Button)
-            showPortDevice(2);
+        for (const Port port : BothPorts) {
+            if (watched == portButton(port))
+                showPortDevice(port, m_ports.scan());
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Which device a button opens is changed only while no port is open; the
 // open port's menu says so.
-void MainWindow::offerPortMenu(int port, const QPoint &pos)
+void MainWindow::offerPortMenu(Port port, const QPoint &pos)
 {
-    if (m_line->isOpen() && m_openPort != port)
+    const std::optional<Port> open = m_line->port();
+    if (open && open != port)
         return;
-    m_chooser->offer(port, portButton(port)->mapToGlobal(pos), m_openPort == port ? m_line->device() : QString());
+    m_chooser->offer(port, portButton(port)->mapToGlobal(pos), open ? m_line->device() : QString());
 }
 
-void MainWindow::refuseDevice(int port)
+void MainWindow::refuseDevice(Port port)
 {
-    const int other = PortMap::otherPort(port);
-    warn(Texts::systemTitle, Texts::deviceTaken.arg(QString::number(other), QString::number(port)));
+    warn(Texts::systemTitle, Texts::deviceTaken.arg(portName(otherPort(port)), portName(port)));
 }
 
-void MainWindow::showPortDevice(int port)
+void MainWindow::showPortDevice(Port port, const QList<PresentPort> &present)
 {
-    const QList<PresentPort> present = m_ports.presentPorts();
-    const QString device = m_openPort == port ? m_line->device() : m_ports.resolve(port, present).device;
+    const QString device = m_line->port() == port ? m_line->device() : m_ports.resolve(port, present);
     portButton(port)->setToolTip(breakablePaths(portToolTip(port, device, present)));
 }
 
-ColourButton *MainWindow::portButton(int port) const
+ColourButton *MainWindow::portButton(Port port) const
 {
-    return port == 1 ? m_ui->com1Button : m_ui->com2Button;
+    return port == Port::Com1 ? m_ui->com1Button : m_ui->com2Button;
 }
 
-void MainWindow::togglePort(int port)
+void MainWindow::togglePort(Port port)
 {
     if (m_line->isOpen())
         closePort();
@@ -171,13 +170,13 @@ void MainWindow::togglePort(int port)
         openPort(port);
 }
 
-void MainWindow::openPort(int port)
+void MainWindow::openPort(Port port)
 {
-    if (const std::optional<PortFailure> failure = m_line->open(m_ports.resolve(port).device, SpeakerBus)) {
-        warn(Texts::systemTitle, Texts::portUnavailable, portFailureDetails(*failure, m_ports.presentPorts()));
+    const QList<PresentPort> present = m_ports.scan();
+    if (const std::optional<PortFailure> failure = m_line->open(port, m_ports.resolve(port, present), SpeakerBus)) {
+        warn(Texts::systemTitle, Texts::portUnavailable, portFailureDetails(*failure, present));
         return;
     }
-    m_openPort = port;
     showPortState();
     // Selected, so that the next number typed replaces the last one.
     selectNumberBox();
@@ -186,31 +185,24 @@ void MainWindow::openPort(int port)
 void MainWindow::closePort()
 {
     m_line->close();
-    m_openPort = NoPortOpen;
     showPortState();
 }
 
 void MainWindow::showPortState()
 {
-    const auto show = [this](ColourButton *button, int port, const QString &openCaption, const QString &closedCaption) {
-        const bool open = m_openPort == port;
-        button->setText(open ? openCaption : closedCaption);
+    const std::optional<Port> openPort = m_line->port();
+    for (const Port port : BothPorts) {
+        const bool open = openPort == port;
+        ColourButton *button = portButton(port);
+        button->setText(open ? Texts::closePort(port) : Texts::openPort(port));
         button->setFaceColour(open ? Colours::portOpen : Colours::portClosed);
-        button->setEnabled(m_openPort == NoPortOpen || open);
-    };
-    show(m_ui->com1Button, 1, Texts::closeCom1, Texts::openCom1);
-    show(m_ui->com2Button, 2, Texts::closeCom2, Texts::openCom2);
-
-    switch (m_openPort) {
-    case 1: m_ui->portStatus->showText(Texts::com1Ready); break;
-    case 2: m_ui->portStatus->showText(Texts::com2Ready); break;
-    default: m_ui->portStatus->showText(Texts::portNotOpen); break;
+        button->setEnabled(!openPort || open);
     }
+    m_ui->portStatus->showText(openPort ? Texts::portReady(*openPort) : Texts::portNotOpen);
 }
 
 void MainWindow::portLost()
 {
-    m_openPort = NoPortOpen;
     showPortState();
     warn(Texts::warningTitle, Texts::portLostWarning);
 }
@@ -234,10 +226,11 @@ void MainWindow::refusePaste()
 void MainWindow::confirm()
 {
     m_line->discardInput();
-    if (!m_line->isOpen())
+    const std::optional<Port> port = m_line->port();
+    if (!port)
         warn(Texts::warningTitle, Texts::portNotOpenWarning);
     else if (const std::optional<quint8> number = sendableAddress(m_ui->numberBox->text()))
-        send(*number);
+        send(*port, *number);
     else
         warn(Texts::systemTitle, Texts::invalidNumber);
     selectNumberBox();
@@ -245,34 +238,34 @@ void MainWindow::confirm()
 
 // The frame goes out first; its line in the record is on the disk before
 // the window shows the send.
-void MainWindow::send(quint8 number)
+void MainWindow::send(Port port, quint8 number)
 {
-    const SendJournal::Send send{QStringLiteral("COM%1").arg(m_openPort), m_line->device(), number,
-                                 buildAddressFrame(number)};
-    const SerialLine::WriteResult result = m_line->write(send.frame);
-    if (result != SerialLine::WriteResult::Sent) {
-        const bool lost = result == SerialLine::WriteResult::PortLost;
-        const std::optional<FileFault> unrecorded =
-            m_journal.notSent(send, lost ? SendFailure::PortLost : SendFailure::NotTaken);
-        reportSendFailure(result);
-        m_records->tellUnrecorded(unrecorded);
-        return;
-    }
-    const SendJournal::Sent sent = m_journal.sent(send);
-    m_ui->sentList->showBatch(m_journal.batch());
-    m_ui->resultLine->showText(sent.repeated ? Texts::sentDuplicate : Texts::sent,
-                               sent.repeated ? Colours::warning : Colours::normal);
-    m_records->tellUnrecorded(sent.failure);
+    const QString device = m_line->device();
+    const SendOutcome onLine = m_line->write(buildAddressFrame(number));
+    const SendJournal::Recorded recorded = m_journal.record(number, onLine, port, device);
+    showSendOutcome(recorded.outcome);
+    m_records->tellUnrecorded(recorded.failure);
 }
 
-void MainWindow::reportSendFailure(SerialLine::WriteResult result)
+void MainWindow::showSendOutcome(SendOutcome outcome)
 {
-    if (result == SerialLine::WriteResult::PortLost) {
-        m_openPort = NoPortOpen;
-        showPortState();
+    switch (outcome) {
+    case SendOutcome::Sent:
+    case SendOutcome::Repeated: {
+        const bool repeated = outcome == SendOutcome::Repeated;
+        m_ui->sentList->showBatch(m_journal.batch());
+        m_ui->resultLine->showText(repeated ? Texts::sentDuplicate : Texts::sent,
+                                   repeated ? Colours::warning : Colours::normal);
+        return;
     }
-    m_ui->resultLine->showText(Texts::sendFailed, Colours::warning);
-    warn(Texts::warningTitle, Texts::sendFailedWarning);
+    case SendOutcome::PortLost:
+    case SendOutcome::NotTaken:
+        // A lost port is closed already.
+        showPortState();
+        m_ui->resultLine->showText(Texts::sendFailed, Colours::warning);
+        warn(Texts::warningTitle, Texts::sendFailedWarning);
+        return;
+    }
 }
 
 void MainWindow::recount()

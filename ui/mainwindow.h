@@ -32,7 +32,7 @@ public:
     // For tests and the benchmark, which drive the window as an installer
     // would and look at what it shows.
     const Ui::MainWindow &ui() const { return *m_ui; }
-    const SentBatch &sentBatch() const { return m_journal.batch(); }
+    const Batch &sentBatch() const { return m_journal.batch(); }
     const QString &recordFile() const { return m_journal.recordFile(); }
     const SerialLine &serialLine() const { return *m_line; }
 
@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void togglePort(int port);
+    void togglePort(Port port);
     void numberEdited();
     void refusePaste();
     void confirm();
@@ -51,25 +51,22 @@ private:
     void connectPortMenus();
     void connectRecord();
 
-    void openPort(int port);
+    void openPort(Port port);
     void closePort();
     void showPortState();
-    void offerPortMenu(int port, const QPoint &pos);
-    void refuseDevice(int port);
-    void showPortDevice(int port);
-    ColourButton *portButton(int port) const;
-    void send(quint8 number);
-    void reportSendFailure(SerialLine::WriteResult result);
+    void offerPortMenu(Port port, const QPoint &pos);
+    void refuseDevice(Port port);
+    void showPortDevice(Port port, const QList<PresentPort> &present);
+    ColourButton *portButton(Port port) const;
+    void send(Port port, quint8 number);
+    void showSendOutcome(SendOutcome outcome);
     void selectNumberBox();
     void warn(const QString &title, const QString &message, const QString &details = QString());
-
-    static constexpr int NoPortOpen = 0;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     PortDirectory m_ports;
     SerialLine *m_line;
     PortChooser *m_chooser;
-    int m_openPort = NoPortOpen;
     SendJournal m_journal;
     RecordActions *m_records;
     WarningQueue m_warnings;

@@ -1,7 +1,7 @@
 #include "numberstepper.h"
 
 #include "numberstep.h"
-#include "sentbatch.h"
+#include "batch.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ std::optional<Step> stepOf(const QKeyEvent &key)
 
 } // namespace
 
-NumberStepper::NumberStepper(QLineEdit *box, const SentBatch *batch)
+NumberStepper::NumberStepper(QLineEdit *box, const Batch *batch)
     : QObject(box)
     , m_box(box)
     , m_batch(batch)

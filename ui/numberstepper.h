@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QLineEdit;
-class SentBatch;
+class Batch;
 
 // ↑ and ↓ in the number box step its number by one and leave it selected, so
 // that typing still replaces it; an empty or invalid box steps up from the
@@ -14,12 +14,12 @@ class NumberStepper : public QObject
     Q_OBJECT
 
 public:
-    NumberStepper(QLineEdit *box, const SentBatch *batch);
+    NumberStepper(QLineEdit *box, const Batch *batch);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *m_box;
-    const SentBatch *m_batch;
+    const Batch *m_batch;
 };

@@ -41,13 +41,13 @@ PortChooser::PortChooser(PortDirectory &ports, QWidget *window)
 {
 }
 
-void PortChooser::offer(int port, const QPoint &globalPos, const QString &openDevice)
+void PortChooser::offer(Port port, const QPoint &globalPos, const QString &openDevice)
 {
     if (m_menu && m_menu->isVisible())
         return;
-    const QList<PresentPort> present = m_ports.presentPorts();
+    const QList<PresentPort> present = m_ports.scan();
     const bool open = !openDevice.isEmpty();
-    const QString current = open ? openDevice : m_ports.resolve(port, present).device;
+    const QString current = open ? openDevice : m_ports.resolve(port, present);
 
     auto *menu = new QMenu(m_window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,11 +59,14 @@ void PortChooser::offer(int port, const QPoint &globalPos, const QString &openDe
         QAction *action = menu->addAction(literalActionText(entry.label));
         action->setCheckable(true);
         action->setChecked(entry.checked);
-        connect(action, &QAction::triggered, this, [this, port, device = entry.device] { choose(port, device); });
+        connect(action, &QAction::triggered, this,
+                [this, port, device = entry.device, present] { choose(port, device, present); });
     }
     menu->addSeparator();
-    connect(menu->addAction(Texts::otherDevice), &QAction::triggered, this, [this, port] { askForDevice(port); });
-    connect(menu->addAction(Texts::defaultDevice), &QAction::triggered, this, [this, port] { forget(port); });
+    connect(menu->addAction(Texts::otherDevice), &QAction::triggered, this,
+            [this, port, present] { askForDevice(port, present); });
+    connect(menu->addAction(Texts::defaultDevice), &QAction::triggered, this,
+            [this, port, present] { forget(port, present); });
     if (open) {
         const QList<QAction *> actions = menu->actions();
         for (QAction *action : actions)
@@ -73,35 +76,35 @@ void PortChooser::offer(int port, const QPoint &globalPos, const QString &openDe
     menu->popup(globalPos);
 }
 
-void PortChooser::choose(int port, const QString &device)
+void PortChooser::choose(Port port, const QString &device, const QList<PresentPort> &present)
 {
-    if (!m_ports.choose(port, device)) {
+    if (!m_ports.choose(port, device, present)) {
         Q_EMIT refused(port);
         return;
     }
-    Q_EMIT changed(port);
+    Q_EMIT changed(port, present);
     reportSaving();
 }
 
-void PortChooser::askForDevice(int port)
+void PortChooser::askForDevice(Port port, const QList<PresentPort> &present)
 {
     QInputDialog dialog(m_window);
-    dialog.setWindowTitle(Texts::deviceDialogTitle.arg(port));
+    dialog.setWindowTitle(Texts::deviceDialogTitle.arg(portName(port)));
     dialog.setLabelText(Texts::deviceDialogLabel);
-    dialog.setTextValue(m_ports.resolve(port).device);
+    dialog.setTextValue(m_ports.resolve(port, present));
     // Its layout keeps the dialog's minimum at its own, so it is resized.
     dialog.resize(dialogWidthFor(dialog, typicalStablePath), dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString device = dialog.textValue().trimmed();
     if (!device.isEmpty())
-        choose(port, device);
+        choose(port, device, present);
 }
 
-void PortChooser::forget(int port)
+void PortChooser::forget(Port port, const QList<PresentPort> &present)
 {
     m_ports.forget(port);
-    Q_EMIT changed(port);
+    Q_EMIT changed(port, present);
     reportSaving();
 }
 
@@ -121,7 +124,7 @@ void PortChooser::reportDamage()
     if (!found)
         return;
     QStringList lines{Texts::fileLine.arg(QDir::toNativeSeparators(found->file))};
-    for (const int port : found->ports)
-        lines.append(Texts::choiceTooLong.arg(port));
+    for (const Port port : found->ports)
+        lines.append(Texts::choiceTooLong.arg(portName(port)));
     Q_EMIT damaged(lines.join(u'\n'));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "port.h"
+#include "presentport.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -10,7 +14,9 @@ class QString;
 class QWidget;
 
 // The menu of a port button that picks the device it opens: the ports
-// present, any other device by name, or back to detection.
+// present, any other device by name, or back to detection. The ports present
+// are scanned once, as the menu opens, and what is picked is weighed against
+// that scan.
 class PortChooser : public QObject
 {
     Q_OBJECT
@@ -20,14 +26,15 @@ public:
 
     // On a port that is open on openDevice, the menu only shows the choice
     // and says why it cannot be changed now.
-    void offer(int port, const QPoint &globalPos, const QString &openDevice = QString());
+    void offer(Port port, const QPoint &globalPos, const QString &openDevice = QString());
     // Tells of remembered choices that were damaged, if any were.
     void reportDamage();
 
 Q_SIGNALS:
-    void changed(int port);
+    // With the ports present as the menu opened.
+    void changed(Port port, const QList<PresentPort> &present);
     // The device is already the other button's.
-    void refused(int port);
+    void refused(Port port);
     // The choice holds for this run but could not be written for the next:
     // which file, and why.
     void notSaved(const QString &details);
@@ -35,9 +42,9 @@ Q_SIGNALS:
     void damaged(const QString &details);
 
 private:
-    void choose(int port, const QString &device);
-    void askForDevice(int port);
-    void forget(int port);
+    void choose(Port port, const QString &device, const QList<PresentPort> &present);
+    void askForDevice(Port port, const QList<PresentPort> &present);
+    void forget(Port port, const QList<PresentPort> &present);
     void reportSaving();
 
     PortDirectory &m_ports;

@@ -26,11 +26,11 @@ QString presentPortLabel(const PresentPort &port)
     return withDetails(port.location, {port.description, port.manufacturer, serial});
 }
 
-QString portToolTip(int port, const QString &device, const QList<PresentPort> &present)
+QString portToolTip(Port port, const QString &device, const QList<PresentPort> &present)
 {
     const PresentPort *found = findPresentPort(present, device);
     const QString shown = found ? withDetails(found->location, {found->description}) : device;
-    return Texts::portToolTip.arg(QString::number(port), shown);
+    return Texts::portToolTip.arg(portName(port), shown);
 }
 
 QList<PortMenuEntry> portMenuEntries(const QList<PresentPort> &present, const QString &current)

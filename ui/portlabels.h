@@ -1,5 +1,6 @@
 #pragma once
 
+#include "port.h"
 #include "presentport.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 QString presentPortLabel(const PresentPort &port);
 
 // The device behind a port button: "COM1：/dev/ttyUSB0（FT232R USB UART）".
-QString portToolTip(int port, const QString &device, const QList<PresentPort> &present);
+QString portToolTip(Port port, const QString &device, const QList<PresentPort> &present);
 
 struct PortMenuEntry {
     QString label;

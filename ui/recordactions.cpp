@@ -39,10 +39,10 @@ QString reasonOf(const FileFault &fault)
 
 // "COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码", the time as the clock of
 // the computer that began the batch read then.
-QString nameOf(const RecordedBatch &batch)
+QString nameOf(const Batch &batch)
 {
-    return Texts::batchName.arg(batch.port, batch.device, batch.id.began.toString(Texts::batchBegan))
-        .arg(batch.numbers.size());
+    return Texts::batchName.arg(portName(batch.port()), batch.device(), batch.id().began.toString(Texts::batchBegan))
+        .arg(batch.count());
 }
 
 QString fileAndReason(const QString &file, const QString &reason)
@@ -86,7 +86,7 @@ QStringList RecordActions::offerRestore()
 {
     m_offered = m_journal.restorable();
     QStringList names;
-    for (const RecordedBatch &batch : std::as_const(m_offered))
+    for (const Batch &batch : std::as_const(m_offered))
         names.append(nameOf(batch));
     return names;
 }
@@ -95,11 +95,11 @@ void RecordActions::restore(int offered)
 {
     if (offered < 0 || offered >= m_offered.size())
         return;
-    const std::optional<SendJournal::Restored> restored = m_journal.restore(m_offered[offered].id);
-    if (!restored)
+    const RecentBatches::Found restored = m_journal.restore(m_offered[offered].id());
+    if (restored.batches.isEmpty())
         return;
     Q_EMIT batchRestored();
-    Q_EMIT report(Texts::batchRestored.arg(nameOf(restored->batch)) + skippedNote(restored->skipped));
+    Q_EMIT report(Texts::batchRestored.arg(nameOf(restored.batches.constFirst())) + skippedNote(restored.skipped));
 }
 
 // The export runs on a thread of its own, and the window goes on meanwhile;

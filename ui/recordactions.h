@@ -49,7 +49,7 @@ private:
     SendJournal &m_journal;
     QWidget *m_window;
     // What the menu offered as it opened last.
-    QList<RecordedBatch> m_offered;
+    QList<Batch> m_offered;
     // The progress of the export running, if one is.
     QPointer<QProgressDialog> m_export;
 };

@@ -1,7 +1,7 @@
 #include "sentlistlabel.h"
 
 #include "menukey.h"
-#include "sentbatch.h"
+#include "batch.h"
 #include "texts.h"
 
 #include <QContextMenuEvent>
@@ -20,7 +20,7 @@ SentListLabel::SentListLabel(QWidget *parent)
     openMenuOnShiftF10(this);
 }
 
-void SentListLabel::showBatch(const SentBatch &batch)
+void SentListLabel::showBatch(const Batch &batch)
 {
     showText(batch.text());
     setToolTip(textCutOff() ? batch.rows() : QString());

@@ -4,7 +4,7 @@
 
 class QAction;
 class QMenu;
-class SentBatch;
+class Batch;
 
 // The numbers sent in this batch, in the fixed place the form gives them.
 // What does not fit is clipped; the tooltip then shows every number. Its menu
@@ -18,7 +18,7 @@ class SentListLabel : public StatusLine
 public:
     explicit SentListLabel(QWidget *parent = nullptr);
 
-    void showBatch(const SentBatch &batch);
+    void showBatch(const Batch &batch);
     // The batches the menu offers to bring back, by their names, newest
     // first: one as an entry of its own, several in a menu of their own.
     void offerRestore(const QStringList &batches);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -25,6 +27,19 @@ inline const QString openCom1 = text(QT_TRANSLATE_NOOP("Texts", "打开COM1"));
 inline const QString openCom2 = text(QT_TRANSLATE_NOOP("Texts", "打开COM2"));
 inline const QString closeCom1 = text(QT_TRANSLATE_NOOP("Texts", "关闭COM1"));
 inline const QString closeCom2 = text(QT_TRANSLATE_NOOP("Texts", "关闭COM2"));
+
+inline const QString &portReady(Port port)
+{
+    return port == Port::Com1 ? com1Ready : com2Ready;
+}
+inline const QString &openPort(Port port)
+{
+    return port == Port::Com1 ? openCom1 : openCom2;
+}
+inline const QString &closePort(Port port)
+{
+    return port == Port::Com1 ? closeCom1 : closeCom2;
+}
 
 // Operation result line
 inline const QString resultInitial = text(QT_TRANSLATE_NOOP(
@@ -53,20 +68,20 @@ inline const QString sendFailedWarning =
 inline const QString portLostWarning = text(QT_TRANSLATE_NOOP("Texts", "串口已断开！请检查连接后重新打开串口。"));
 
 // Which device a port button opens
-inline const QString portToolTip = text(QT_TRANSLATE_NOOP("Texts", "COM%1：%2"));
+inline const QString portToolTip = text(QT_TRANSLATE_NOOP("Texts", "%1：%2"));
 inline const QString portDetail = text(QT_TRANSLATE_NOOP("Texts", "%1（%2）"));
 inline const QString detailSeparator = text(QT_TRANSLATE_NOOP("Texts", "，"));
 inline const QString serialNumber = text(QT_TRANSLATE_NOOP("Texts", "序列号 %1"));
 inline const QString otherDevice = text(QT_TRANSLATE_NOOP("Texts", "其他设备…"));
 inline const QString defaultDevice = text(QT_TRANSLATE_NOOP("Texts", "恢复默认"));
-inline const QString deviceDialogTitle = text(QT_TRANSLATE_NOOP("Texts", "COM%1 设备"));
+inline const QString deviceDialogTitle = text(QT_TRANSLATE_NOOP("Texts", "%1 设备"));
 inline const QString deviceDialogLabel = text(QT_TRANSLATE_NOOP("Texts", "串口设备的路径或名称："));
 inline const QString choiceNotSaved = text(QT_TRANSLATE_NOOP("Texts", "设备的选择无法保存，只在本次运行中有效。"));
 inline const QString choiceInvalid = text(QT_TRANSLATE_NOOP("Texts", "保存的设备选择无效，已恢复默认。"));
-inline const QString choiceTooLong = text(QT_TRANSLATE_NOOP("Texts", "COM%1：设备名称太长"));
+inline const QString choiceTooLong = text(QT_TRANSLATE_NOOP("Texts", "%1：设备名称太长"));
 inline const QString cannotWrite = text(QT_TRANSLATE_NOOP("Texts", "无法写入"));
 inline const QString closeToChangeDevice = text(QT_TRANSLATE_NOOP("Texts", "关闭串口后才能更换设备"));
-inline const QString deviceTaken = text(QT_TRANSLATE_NOOP("Texts", "此设备已用于COM%1，请为COM%2选择其他设备。"));
+inline const QString deviceTaken = text(QT_TRANSLATE_NOOP("Texts", "此设备已用于%1，请为%2选择其他设备。"));
 
 // Why a port did not open: a sentence of its own, with the system's words
 // after it where the system gave some.

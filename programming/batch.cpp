@@ -1,7 +1,9 @@
-#include "sentbatch.h"
+#include "batch.h"
 
-bool SentBatch::record(quint8 number)
+bool Batch::add(quint8 number, Port port, const QString &device)
 {
+    m_port = port;
+    m_device = device;
     const bool repeated = m_numbers.contains(number);
     m_numbers.append(number);
     if (m_numbers.size() == Size)
@@ -9,19 +11,7 @@ bool SentBatch::record(quint8 number)
     return repeated;
 }
 
-void SentBatch::clear()
-{
-    m_numbers.clear();
-}
-
-void SentBatch::restore(const QList<quint8> &numbers)
-{
-    clear();
-    for (const quint8 number : numbers)
-        record(number);
-}
-
-QString SentBatch::text() const
+QString Batch::text() const
 {
     QString list;
     for (const QString &number : numberTexts())
@@ -29,12 +19,12 @@ QString SentBatch::text() const
     return list;
 }
 
-QString SentBatch::copyText() const
+QString Batch::copyText() const
 {
     return numberTexts().join(u' ');
 }
 
-QString SentBatch::rows() const
+QString Batch::rows() const
 {
     const QStringList all = numberTexts();
     QStringList lines;
@@ -43,7 +33,7 @@ QString SentBatch::rows() const
     return lines.join(u'\n');
 }
 
-QStringList SentBatch::numberTexts() const
+QStringList Batch::numberTexts() const
 {
     QStringList texts;
     for (const quint8 number : m_numbers)
