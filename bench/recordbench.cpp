@@ -50,12 +50,11 @@ bool writeRecord(const QString &path, int lines)
     QDateTime now(QDate(2025, 12, 13), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600);
     RecordLine line{now,
                     {now, QStringLiteral("5eed1e55")},
-                    QStringLiteral("COM1"),
+                    Port::Com1,
                     QStringLiteral("/dev/ttyUSB0"),
                     0,
                     {},
-                    SendResult::Sent,
-                    {},
+                    SendOutcome::Sent,
                     0};
     const int last = lines - LastBatch;
     for (int i = 0; i < lines; ++i) {

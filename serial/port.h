@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 
@@ -8,6 +9,8 @@
 
 // One of the window's two ports, as the installer and the record name it.
 enum class Port { Com1, Com2 };
+
+Q_DECLARE_METATYPE(Port)
 
 inline constexpr std::array<Port, 2> BothPorts = {Port::Com1, Port::Com2};
 

@@ -174,7 +174,7 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(contents.lines.size(), before.size() + 1);
     QCOMPARE(contents.lines.last().number, after);
-    QCOMPARE(contents.lines.last().result, repeat ? SendResult::Repeated : SendResult::Sent);
+    QCOMPARE(contents.lines.last().outcome, repeat ? SendOutcome::Repeated : SendOutcome::Sent);
     QCOMPARE(contents.lines.last().batch, contents.lines.first().batch);
 
     // For the handover: every row, Chinese intact for a spreadsheet.

@@ -1,52 +1,40 @@
-#include "sentbatch.h"
+#include "batch.h"
 
 #include <QTest>
 
-class TestSentBatch : public QObject
+class TestBatch : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void listsNumbersEachAfterOneBlank();
     void duplicate_data();
     void duplicate();
     void batchEndsAfter127Sends();
-    void copyAndRows_data();
-    void copyAndRows();
-    void restore_data();
-    void restore();
+    void texts_data();
+    void texts();
+    void keepsWhereItsLastNumberWent();
 };
 
 namespace {
 
-// The batch after these sends, with a recount marked as -1.
-SentBatch batchAfter(const QList<int> &sends)
+// The batch after these sends, with a recount, which begins a batch, marked
+// as -1.
+Batch batchAfter(const QList<int> &sends)
 {
-    SentBatch batch;
+    Batch batch;
     for (const int sent : sends) {
         if (sent < 0)
-            batch.clear();
+            batch = Batch();
         else
-            batch.record(static_cast<quint8>(sent));
+            batch.add(static_cast<quint8>(sent));
     }
     return batch;
 }
 
 } // namespace
 
-void TestSentBatch::listsNumbersEachAfterOneBlank()
-{
-    SentBatch batch;
-    QCOMPARE(batch.text(), QString());
-    batch.record(5);
-    batch.record(12);
-    batch.record(7);
-    QCOMPARE(batch.text(), QStringLiteral(" 5 12 7"));
-    QCOMPARE(batch.count(), qsizetype(3));
-}
-
 // Sends before the last one, with a recount marked as -1; then the last send.
-void TestSentBatch::duplicate_data()
+void TestBatch::duplicate_data()
 {
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<int>("number");
@@ -62,39 +50,41 @@ void TestSentBatch::duplicate_data()
         << QList<int>{12, -1, 12} << 12 << true << QStringLiteral(" 12 12");
 }
 
-void TestSentBatch::duplicate()
+void TestBatch::duplicate()
 {
     QFETCH(QList<int>, before);
     QFETCH(int, number);
     QFETCH(bool, duplicate);
     QFETCH(QString, text);
 
-    SentBatch batch = batchAfter(before);
-    QCOMPARE(batch.record(static_cast<quint8>(number)), duplicate);
+    Batch batch = batchAfter(before);
+    QCOMPARE(batch.add(static_cast<quint8>(number)), duplicate);
     QCOMPARE(batch.text(), text);
 }
 
-void TestSentBatch::batchEndsAfter127Sends()
+void TestBatch::batchEndsAfter127Sends()
 {
-    SentBatch batch;
+    Batch batch;
     for (int i = 1; i <= 126; ++i)
-        QVERIFY(!batch.record(static_cast<quint8>(i)));
+        QVERIFY(!batch.add(static_cast<quint8>(i)));
     QCOMPARE(batch.count(), qsizetype(126));
 
-    QVERIFY2(batch.record(1), "the 127th send is still checked against its batch");
+    QVERIFY2(batch.add(1), "the 127th send is still checked against its batch");
     QCOMPARE(batch.count(), qsizetype(0));
     QCOMPARE(batch.text(), QString());
 
     // The first send of the next batch repeats nothing of the last one.
-    QVERIFY(!batch.record(1));
+    QVERIFY(!batch.add(1));
     QCOMPARE(batch.count(), qsizetype(1));
     QCOMPARE(batch.text(), QStringLiteral(" 1"));
 }
 
-// Sends in order, with Recount marked as -1.
-void TestSentBatch::copyAndRows_data()
+// Sends in order, with Recount marked as -1: the list as the window shows
+// it, the text copied, and the rows of the tooltip.
+void TestBatch::texts_data()
 {
     QTest::addColumn<QList<int>>("sends");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("rows");
 
@@ -102,73 +92,49 @@ void TestSentBatch::copyAndRows_data()
     for (int i = 1; i <= 11; ++i)
         eleven.append(i * 11);
 
-    QTest::newRow("nothing sent") << QList<int>{} << QString() << QString();
-    QTest::newRow("one") << QList<int>{127} << QStringLiteral("127") << QStringLiteral("127");
-    QTest::newRow("three, blank between")
-        << QList<int>{5, 12, 7} << QStringLiteral("5 12 7") << QStringLiteral("5 12 7");
-    QTest::newRow("ten fill one row") << eleven.mid(0, 10) << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
+    QTest::newRow("nothing sent") << QList<int>{} << QString() << QString() << QString();
+    QTest::newRow("one") << QList<int>{127} << QStringLiteral(" 127") << QStringLiteral("127") << QStringLiteral("127");
+    QTest::newRow("three, each after one blank")
+        << QList<int>{5, 12, 7} << QStringLiteral(" 5 12 7") << QStringLiteral("5 12 7") << QStringLiteral("5 12 7");
+    QTest::newRow("ten fill one row") << eleven.mid(0, 10) << QStringLiteral(" 11 22 33 44 55 66 77 88 99 110")
+                                      << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
                                       << QStringLiteral("11 22 33 44 55 66 77 88 99 110");
-    QTest::newRow("eleventh starts a row") << eleven << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121")
-                                           << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
-    QTest::newRow("repeats kept") << QList<int>{3, 3} << QStringLiteral("3 3") << QStringLiteral("3 3");
+    QTest::newRow("eleventh starts a row")
+        << eleven << QStringLiteral(" 11 22 33 44 55 66 77 88 99 110 121")
+        << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121") << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
+    QTest::newRow("repeats kept") << QList<int>{3, 3} << QStringLiteral(" 3 3") << QStringLiteral("3 3")
+                                  << QStringLiteral("3 3");
     QTest::newRow("only the batch after a recount")
-        << QList<int>{9, -1, 4} << QStringLiteral("4") << QStringLiteral("4");
+        << QList<int>{9, -1, 4} << QStringLiteral(" 4") << QStringLiteral("4") << QStringLiteral("4");
 }
 
-void TestSentBatch::copyAndRows()
+void TestBatch::texts()
 {
     QFETCH(QList<int>, sends);
+    QFETCH(QString, text);
     QFETCH(QString, copy);
     QFETCH(QString, rows);
 
-    const SentBatch batch = batchAfter(sends);
+    const Batch batch = batchAfter(sends);
+    QCOMPARE(batch.text(), text);
+    QCOMPARE(batch.count(), qsizetype(batch.numbers().size()));
     QCOMPARE(batch.copyText(), copy);
     QCOMPARE(batch.rows(), rows);
 }
 
-// A batch brought back: its numbers in order, the duplicate check, and the
-// 127-send reset counting them.
-void TestSentBatch::restore_data()
+// Restoring offers a batch by the port and device its last number went to.
+void TestBatch::keepsWhereItsLastNumberWent()
 {
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<QList<int>>("restored");
-    QTest::addColumn<int>("next");
-    QTest::addColumn<bool>("repeated");
-    QTest::addColumn<QString>("text"); // after the next send
+    const BatchId id{QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600), QStringLiteral("0a1b2c3d")};
+    Batch batch(id);
+    batch.add(5, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
+    batch.add(6, Port::Com2, QStringLiteral("/dev/ttyUSB1"));
 
-    QList<int> full;
-    for (int number = 1; number <= 126; ++number)
-        full.append(number);
-
-    QTest::newRow("in order, repeats kept")
-        << QList<int>{} << QList<int>{5, 12, 5} << 12 << true << QStringLiteral(" 5 12 5 12");
-    QTest::newRow("a number not in it") << QList<int>{} << QList<int>{5, 12} << 7 << false << QStringLiteral(" 5 12 7");
-    QTest::newRow("takes the place of what was there")
-        << QList<int>{7, 8} << QList<int>{5} << 7 << false << QStringLiteral(" 5 7");
-    QTest::newRow("126 restored, the next send ends the batch") << QList<int>{} << full << 1 << true << QString();
-    QTest::newRow("more than a batch leaves what follows the 127th")
-        << QList<int>{} << full + QList<int>{127, 3, 4} << 3 << true << QStringLiteral(" 3 4 3");
+    QCOMPARE(batch.id(), id);
+    QCOMPARE(batch.port(), Port::Com2);
+    QCOMPARE(batch.device(), QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(batch.numbers(), (QList<quint8>{5, 6}));
 }
 
-void TestSentBatch::restore()
-{
-    QFETCH(QList<int>, before);
-    QFETCH(QList<int>, restored);
-    QFETCH(int, next);
-    QFETCH(bool, repeated);
-    QFETCH(QString, text);
-
-    SentBatch batch;
-    for (const int number : before)
-        batch.record(static_cast<quint8>(number));
-    QList<quint8> numbers;
-    for (const int number : restored)
-        numbers.append(static_cast<quint8>(number));
-    batch.restore(numbers);
-
-    QCOMPARE(batch.record(static_cast<quint8>(next)), repeated);
-    QCOMPARE(batch.text(), text);
-}
-
-QTEST_GUILESS_MAIN(TestSentBatch)
-#include "tst_sentbatch.moc"
+QTEST_GUILESS_MAIN(TestBatch)
+#include "tst_batch.moc"

@@ -28,18 +28,16 @@ namespace {
 
 const QDateTime batchBegan(QDate(2026, 3, 1), QTime(9, 30, 0), Qt::OffsetFromUTC, 8 * 3600);
 
-RecordLine sentLine(int number, SendResult result = SendResult::Sent, const QDateTime &batch = batchBegan)
+RecordLine sentLine(int number, SendOutcome outcome = SendOutcome::Sent, const QDateTime &batch = batchBegan)
 {
     RecordLine line;
     line.time = batch.addSecs(60 + number);
     line.batch = {batch, {}};
-    line.port = QStringLiteral("COM1");
+    line.port = Port::Com1;
     line.device = QStringLiteral("/dev/ttyUSB0");
     line.number = static_cast<quint8>(number);
     line.frame = buildAddressFrame(static_cast<quint8>(number));
-    line.result = result;
-    if (result == SendResult::Failed)
-        line.reason = RecordFormat::reasonText(SendFailure::PortLost);
+    line.outcome = outcome;
     return line;
 }
 
@@ -116,20 +114,27 @@ void TestRecordFormat::formatsOneLine_data()
     const RecordLine twelve = sentLine(12);
     QTest::newRow("sent") << twelve << line12() << twelve;
 
-    const RecordLine repeated = sentLine(5, SendResult::Repeated);
+    const RecordLine repeated = sentLine(5, SendOutcome::Repeated);
     QTest::newRow("repeated")
         << repeated
         << QByteArrayLiteral(
                "1,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,7F 85 AA 50,重复,\r\n")
         << repeated;
 
-    RecordLine failed = sentLine(127, SendResult::Failed);
-    failed.port = QStringLiteral("COM2");
-    QTest::newRow("failed, with its reason")
-        << failed
+    RecordLine lost = sentLine(127, SendOutcome::PortLost);
+    lost.port = Port::Com2;
+    QTest::newRow("failed, the port lost")
+        << lost
         << QByteArrayLiteral("1,2026-03-01T09:33:07.000+08:00,2026-03-01T09:30:00.000+08:00,COM2,/dev/ttyUSB0,127,"
                              "7F FF AA 2A,发送失败,串口已断开\r\n")
-        << failed;
+        << lost;
+
+    const RecordLine notTaken = sentLine(127, SendOutcome::NotTaken);
+    QTest::newRow("failed, not taken in time")
+        << notTaken
+        << QByteArrayLiteral("1,2026-03-01T09:33:07.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,127,"
+                             "7F FF AA 2A,发送失败,串口没有及时接收数据\r\n")
+        << notTaken;
 
     RecordLine oddDevice = sentLine(1);
     oddDevice.device = QStringLiteral("COM5, \"left\"");
@@ -159,7 +164,7 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F 8C AA 59,已发送,,0a1b2c3d,4\r\n")
         << tagged;
 
-    RecordLine taggedFailure = sentLine(5, SendResult::Failed);
+    RecordLine taggedFailure = sentLine(5, SendOutcome::PortLost);
     taggedFailure.batch.tag = QStringLiteral("0a1b2c3d");
     QTest::newRow("format 2, failed: no place")
         << taggedFailure
@@ -167,7 +172,7 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F 85 AA 50,发送失败,串口已断开,0a1b2c3d,\r\n")
         << taggedFailure;
 
-    RecordLine utc = sentLine(12, SendResult::Sent, batchBegan.toUTC());
+    RecordLine utc = sentLine(12, SendOutcome::Sent, batchBegan.toUTC());
     QTest::newRow("UTC as Z")
         << utc
         << QByteArrayLiteral(
@@ -235,6 +240,10 @@ void TestRecordFormat::readsWhatItCan_data()
                                                 + QByteArray(line12()).replace("09:31:12.000+08:00", "09:31:12.000")
                                          << QList<int>{} << 1;
     QTest::newRow("unknown result") << header() + QByteArray(line12()).replace("已发送", "done") << QList<int>{} << 1;
+    QTest::newRow("a port other than COM1 and COM2")
+        << header() + QByteArray(line12()).replace(",COM1,", ",COM3,") + line5() << QList<int>{5} << 1;
+    QTest::newRow("a failure for a reason of no send's")
+        << header() + QByteArray(line12()).replace("已发送,", "发送失败,why") + line5() << QList<int>{5} << 1;
     QTest::newRow("reason without a failure")
         << header() + QByteArray(line12()).replace("已发送,", "已发送,why") << QList<int>{} << 1;
     const QByteArray taggedLine = "2" + line12().mid(1).chopped(2) + ",0a1b2c3d,1\r\n"; // line12 as format 2 writes it

@@ -42,12 +42,13 @@ public:
         restart(u'A');
     }
 
-    // "send N", "send A-B" (each in turn), "fail N", "recount", "restart",
+    // "send N", "send A-B" (each in turn), "fail N" (the port was lost),
+    // "late N" (the line did not take it in time), "recount", "restart",
     // "restore" (the first batch offered), "restore N" (the Nth), "on PORT
     // DEVICE", each for copy A or, after its letter, another copy ("B send
     // 5"); "old N M ..." writes the numbers as a program before format 2 did,
-    // in a batch of their own.
-    void perform(const QString &step)
+    // in a batch of their own. False for a step it does not know.
+    [[nodiscard]] bool perform(const QString &step)
     {
         QStringList words = step.split(u' ');
         const bool named = words.constFirst().size() == 1 && words.constFirst().at(0).isUpper();
@@ -62,23 +63,38 @@ public:
             restart(copy);
         else if (verb == u"restore")
             restore(it, words.value(1, QStringLiteral("1")).toInt() - 1);
-        else if (verb == u"on")
-            it.port = words[1], it.device = words[2];
+        else if (verb == u"on" && portNamed(words.value(1)))
+            it.port = *portNamed(words[1]), it.device = words.value(2);
         else if (verb == u"old")
             writeOld(words.mid(1));
         else if (verb == u"fail")
-            it.journal->notSent(sendOf(it, words[1].toInt()), SendFailure::PortLost);
+            send(it, words.value(1).toInt(), SendOutcome::PortLost);
+        else if (verb == u"late")
+            send(it, words.value(1).toInt(), SendOutcome::NotTaken);
+        else if (verb == u"send")
+            sendAll(it, words.value(1));
         else
-            sendAll(it, words[1]);
+            return false;
+        return true;
+    }
+
+    // Every step, until one is not known: which one, or nothing.
+    std::optional<QString> performAll(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (!perform(step))
+                return step;
+        }
+        return std::nullopt;
     }
 
     SendJournal &journal() { return *m_copies[u'A'].journal; }
 
-    std::optional<SendJournal::Sent> lastSent;
+    std::optional<SendJournal::Recorded> lastSent;
 
 private:
     struct Copy {
-        QString port = QStringLiteral("COM1");
+        Port port = Port::Com1;
         QString device = QStringLiteral("/dev/ttyUSB0");
         std::unique_ptr<SendJournal> journal;
     };
@@ -90,9 +106,9 @@ private:
 
     static void restore(Copy &copy, int offered)
     {
-        const QList<RecordedBatch> batches = copy.journal->restorable();
+        const QList<Batch> batches = copy.journal->restorable();
         if (offered < batches.size())
-            copy.journal->restore(batches[offered].id);
+            copy.journal->restore(batches[offered].id());
     }
 
     void sendAll(Copy &copy, const QString &range)
@@ -100,7 +116,12 @@ private:
         const int first = range.section(u'-', 0, 0).toInt();
         const int last = range.contains(u'-') ? range.section(u'-', 1, 1).toInt() : first;
         for (int number = first; number <= last; ++number)
-            lastSent = copy.journal->sent(sendOf(copy, number));
+            lastSent = send(copy, number, SendOutcome::Sent);
+    }
+
+    static SendJournal::Recorded send(Copy &copy, int number, SendOutcome onLine)
+    {
+        return copy.journal->record(static_cast<quint8>(number), onLine, copy.port, copy.device);
     }
 
     void writeOld(const QStringList &numbers)
@@ -110,21 +131,14 @@ private:
             const auto address = static_cast<quint8>(number.toInt());
             const RecordLine line{tick(),
                                   {began, {}},
-                                  QStringLiteral("COM1"),
+                                  Port::Com1,
                                   QStringLiteral("/dev/ttyUSB0"),
                                   address,
                                   buildAddressFrame(address),
-                                  SendResult::Sent,
-                                  {},
+                                  SendOutcome::Sent,
                                   0};
             RecordFile::append(m_recordFile, formatRecordLine(line));
         }
-    }
-
-    static SendJournal::Send sendOf(const Copy &copy, int number)
-    {
-        const auto address = static_cast<quint8>(number);
-        return {copy.port, copy.device, address, buildAddressFrame(address)};
     }
 
     QDateTime tick()
@@ -139,20 +153,18 @@ private:
 };
 
 // "COM2 /dev/ttyUSB1: 50 51"
-QString offerText(const RecordedBatch &batch)
+QString offerText(const Batch &batch)
 {
-    QString text = batch.port + u' ' + batch.device + u':';
-    for (const quint8 number : batch.numbers)
-        text += u' ' + QString::number(number);
-    return text;
+    return portName(batch.port()) + u' ' + batch.device() + u':' + batch.text();
 }
 
-QString resultWord(SendResult result)
+QString outcomeWord(SendOutcome outcome)
 {
-    switch (result) {
-    case SendResult::Sent: return QStringLiteral("sent");
-    case SendResult::Repeated: return QStringLiteral("repeat");
-    case SendResult::Failed: return QStringLiteral("failed");
+    switch (outcome) {
+    case SendOutcome::Sent: return QStringLiteral("sent");
+    case SendOutcome::Repeated: return QStringLiteral("repeat");
+    case SendOutcome::PortLost: return QStringLiteral("lost");
+    case SendOutcome::NotTaken: return QStringLiteral("not-taken");
     }
     return {};
 }
@@ -178,7 +190,7 @@ QStringList summary(const QList<RecordLine> &lines)
     for (const RecordLine &line : lines) {
         if (!batches.contains(line.batch))
             batches.append(line.batch);
-        const QString rest = resultWord(line.result) + u' ' + QChar(u'A' + int(batches.indexOf(line.batch)));
+        const QString rest = outcomeWord(line.outcome) + u' ' + QChar(u'A' + int(batches.indexOf(line.batch)));
         if (run && run->rest == rest && line.number == run->last + 1) {
             run->last = line.number;
             continue;
@@ -212,7 +224,10 @@ void TestSendJournal::batchBoundaries_data()
         << QStringList{u"5 sent A"_s, u"12 sent A"_s, u"12 repeat A"_s} << QStringLiteral(" 5 12 12");
     QTest::newRow("a failed send is recorded, not listed")
         << QStringList{u"send 5"_s, u"fail 7"_s, u"send 7"_s}
-        << QStringList{u"5 sent A"_s, u"7 failed A"_s, u"7 sent A"_s} << QStringLiteral(" 5 7");
+        << QStringList{u"5 sent A"_s, u"7 lost A"_s, u"7 sent A"_s} << QStringLiteral(" 5 7");
+    QTest::newRow("a send the line did not take is recorded, not listed")
+        << QStringList{u"send 5"_s, u"late 5"_s, u"send 6"_s}
+        << QStringList{u"5 sent A"_s, u"5 not-taken A"_s, u"6 sent A"_s} << QStringLiteral(" 5 6");
     QTest::newRow("the 127th send ends its batch")
         << QStringList{u"send 1-127"_s, u"send 1"_s} << QStringList{u"1-127 sent A"_s, u"1 sent B"_s}
         << QStringLiteral(" 1");
@@ -234,8 +249,7 @@ void TestSendJournal::batchBoundaries()
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
     Day day(recordFile);
-    for (const QString &step : steps)
-        day.perform(step);
+    QCOMPARE(day.performAll(steps), std::nullopt);
 
     const RecordFile::Contents contents = RecordFile::read(recordFile);
     QCOMPARE(contents.skipped, 0);
@@ -271,18 +285,16 @@ void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack()
 
     const QTemporaryDir dir;
     Day day(dir.filePath(QStringLiteral("record.csv")));
-    for (const QString &step : steps)
-        day.perform(step);
+    QCOMPARE(day.performAll(steps), std::nullopt);
 
-    const QList<RecordedBatch> batches = day.journal().restorable();
+    const QList<Batch> batches = day.journal().restorable();
     QCOMPARE(!batches.isEmpty(), offered);
-    const BatchId last =
-        RecentBatches::last(dir.filePath(QStringLiteral("record.csv")), 1).batches.value(0, RecordedBatch{}).id;
-    const std::optional<SendJournal::Restored> done = day.journal().restore(last);
-    QCOMPARE(done.has_value(), offered);
+    const BatchId last = RecentBatches::last(dir.filePath(QStringLiteral("record.csv")), 1).batches.value(0).id();
+    const RecentBatches::Found done = day.journal().restore(last);
+    QCOMPARE(!done.batches.isEmpty(), offered);
     QCOMPARE(day.journal().batch().text(), restored);
-    if (done)
-        QCOMPARE(done->batch.numbers.size(), day.journal().batch().count());
+    if (offered)
+        QCOMPARE(done.batches.constFirst().numbers(), day.journal().batch().numbers());
 }
 
 // What the menu offers, newest first, and what the one chosen brings back:
@@ -342,27 +354,26 @@ void TestSendJournal::restoreOffersNamedBatches()
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
     Day day(recordFile);
-    for (const QString &step : steps)
-        day.perform(step);
+    QCOMPARE(day.performAll(steps), std::nullopt);
 
-    const QList<RecordedBatch> batches = day.journal().restorable();
+    const QList<Batch> batches = day.journal().restorable();
     QStringList texts;
-    for (const RecordedBatch &batch : batches)
+    for (const Batch &batch : batches)
         texts.append(offerText(batch));
     QCOMPARE(texts, offered);
-    const std::optional<SendJournal::Restored> done = day.journal().restore(batches[chosen].id);
-    QVERIFY(done);
-    QCOMPARE(offerText(done->batch), offered[chosen]);
+    const RecentBatches::Found done = day.journal().restore(batches[chosen].id());
+    QCOMPARE(done.batches.size(), 1);
+    QCOMPARE(offerText(done.batches.constFirst()), offered[chosen]);
     QCOMPARE(day.journal().batch().text(), restored);
 
-    day.perform(QStringLiteral("send %1").arg(next));
+    QVERIFY(day.perform(QStringLiteral("send %1").arg(next)));
     QVERIFY(day.lastSent);
-    QCOMPARE(day.lastSent->repeated, repeated);
+    QCOMPARE(day.lastSent->outcome, repeated ? SendOutcome::Repeated : SendOutcome::Sent);
     const RecordFile::Contents record = RecordFile::read(recordFile);
     QCOMPARE(record.skipped, 0);
-    QCOMPARE(record.lines.last().batch, batches[chosen].id);
+    QCOMPARE(record.lines.last().batch, batches[chosen].id());
     // Nothing else joined the batch: the same again.
-    const RecentBatches::Found again = RecentBatches::one(recordFile, batches[chosen].id);
+    const RecentBatches::Found again = RecentBatches::one(recordFile, batches[chosen].id());
     QCOMPARE(offerText(again.batches.value(0)).section(u':', 1),
              offered[chosen].section(u':', 1) + u' ' + QString::number(next));
 }
@@ -373,21 +384,21 @@ void TestSendJournal::restoreSaysWhatWasSkipped()
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
     Day day(recordFile);
-    day.perform(QStringLiteral("send 5"));
+    QVERIFY(day.perform(QStringLiteral("send 5")));
     {
         QFile record(recordFile);
         QVERIFY(record.open(QIODevice::Append));
         record.write("1,2026-03-01T08:00:09.000+08:00,2026-03-0\r\n\xFF\xFE garbage\r\n");
     }
-    day.perform(QStringLiteral("send 12"));
-    day.perform(QStringLiteral("restart"));
+    QVERIFY(day.perform(QStringLiteral("send 12")));
+    QVERIFY(day.perform(QStringLiteral("restart")));
 
-    const QList<RecordedBatch> offered = day.journal().restorable();
+    const QList<Batch> offered = day.journal().restorable();
     QCOMPARE(offered.size(), 1);
-    const std::optional<SendJournal::Restored> restored = day.journal().restore(offered[0].id);
-    QVERIFY(restored);
-    QCOMPARE(restored->batch.numbers.size(), qsizetype(2));
-    QCOMPARE(restored->skipped, 2);
+    const RecentBatches::Found restored = day.journal().restore(offered[0].id());
+    QCOMPARE(restored.batches.size(), 1);
+    QCOMPARE(restored.batches.constFirst().count(), qsizetype(2));
+    QCOMPARE(restored.skipped, 2);
     QCOMPARE(day.journal().batch().text(), QStringLiteral(" 5 12"));
 }
 
@@ -398,15 +409,17 @@ void TestSendJournal::unwritableRecordIsToldOnceAndSendsGoOn()
     QVERIFY(QDir().mkpath(recordFile));
     Day day(recordFile);
     SendJournal &journal = day.journal();
-    const SendJournal::Send five{QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0"), 5, buildAddressFrame(5)};
+    const auto five = [&journal](SendOutcome onLine) {
+        return journal.record(5, onLine, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
+    };
 
-    const SendJournal::Sent first = journal.sent(five);
+    const SendJournal::Recorded first = five(SendOutcome::Sent);
     QVERIFY(first.failure);
     QVERIFY(!first.failure->words.isEmpty());
-    const SendJournal::Sent second = journal.sent(five);
+    const SendJournal::Recorded second = five(SendOutcome::Sent);
     QCOMPARE(second.failure, std::nullopt);
-    QVERIFY(second.repeated);
-    QCOMPARE(journal.notSent(five, SendFailure::NotTaken), std::nullopt);
+    QCOMPARE(second.outcome, SendOutcome::Repeated);
+    QCOMPARE(five(SendOutcome::NotTaken).failure, std::nullopt);
     QCOMPARE(journal.batch().text(), QStringLiteral(" 5 5"));
 }
 

@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(DeviceSource)
-
 class TestPortResolution : public QObject
 {
     Q_OBJECT
@@ -66,9 +64,9 @@ struct Directory {
             commandLine, std::make_unique<QSettings>(file(), QSettings::IniFormat), [this] { return ports; },
             PortMap{ttyS0, ttyS1});
     }
-    QVariant stored(int port) const
+    QVariant stored(Port port) const
     {
-        return QSettings(file(), QSettings::IniFormat).value(QStringLiteral("ports/com%1").arg(port));
+        return QSettings(file(), QSettings::IniFormat).value(QStringLiteral("ports/") + portName(port).toLower());
     }
 };
 
@@ -76,53 +74,47 @@ struct Directory {
 
 void TestPortResolution::resolves_data()
 {
-    QTest::addColumn<int>("port");
+    QTest::addColumn<Port>("port");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("otherButton");
     QTest::addColumn<QString>("platformName");
     QTest::addColumn<QList<PresentPort>>("ports");
     QTest::addColumn<QString>("device");
-    QTest::addColumn<DeviceSource>("source");
 
     const QList<PresentPort> all{onboard, ftdi, prolific};
     const QString pts = QStringLiteral("/dev/pts/7");
 
-    QTest::newRow("command line first") << 1 << pts << ftdi.device() << QString() << ttyS0 << all << pts
-                                        << DeviceSource::CommandLine;
-    QTest::newRow("then the remembered choice") << 1 << QString() << prolific.device() << QString() << ttyS0 << all
-                                                << prolific.device() << DeviceSource::Chosen;
+    QTest::newRow("command line first") << Port::Com1 << pts << ftdi.device() << QString() << ttyS0 << all << pts;
+    QTest::newRow("then the remembered choice") << Port::Com1 << QString() << prolific.device() << QString() << ttyS0 << all
+                                                << prolific.device();
     QTest::newRow("a remembered device that is unplugged still stands")
-        << 2 << QString() << QStringLiteral("/dev/ttyUSB7") << QString() << ttyS1 << all
-        << QStringLiteral("/dev/ttyUSB7") << DeviceSource::Chosen;
+        << Port::Com2 << QString() << QStringLiteral("/dev/ttyUSB7") << QString() << ttyS1 << all
+        << QStringLiteral("/dev/ttyUSB7");
     QTest::newRow("then the own COM1 when listed")
-        << 1 << QString() << QString() << QString() << ttyS0 << all << ttyS0 << DeviceSource::SystemPort;
+        << Port::Com1 << QString() << QString() << QString() << ttyS0 << all << ttyS0;
     QTest::newRow("COM1 of a laptop: first adapter, by its stable path, in stable order")
-        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi} << ftdi.device()
-        << DeviceSource::Adapter;
+        << Port::Com1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi} << ftdi.device();
     QTest::newRow("COM2 not listed: second adapter")
-        << 2 << QString() << QString() << QString() << ttyS1 << all << prolific.device() << DeviceSource::Adapter;
+        << Port::Com2 << QString() << QString() << QString() << ttyS1 << all << prolific.device();
     QTest::newRow("an adapter without a stable path by its device")
-        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{acm} << acm.location
-        << DeviceSource::Adapter;
+        << Port::Com1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{acm} << acm.location;
     QTest::newRow("adapters counted as people count")
-        << 1 << QString() << QString() << QString() << ttyS0
+        << Port::Com1 << QString() << QString() << QString() << ttyS0
         << QList<PresentPort>{present(QStringLiteral("/dev/ttyUSB10")), present(QStringLiteral("/dev/ttyUSB2"))}
-        << QStringLiteral("/dev/ttyUSB2") << DeviceSource::Adapter;
+        << QStringLiteral("/dev/ttyUSB2");
     QTest::newRow("the other button's adapter, by another of its names, is skipped")
-        << 1 << QString() << QString() << ftdi.location << ttyS0 << QList<PresentPort>{ftdi, prolific}
-        << prolific.device() << DeviceSource::Adapter;
+        << Port::Com1 << QString() << QString() << ftdi.location << ttyS0 << QList<PresentPort>{ftdi, prolific}
+        << prolific.device();
     QTest::newRow("COM2 takes the adapter that COM1's choice leaves")
-        << 2 << QString() << QString() << ftdi.device() << ttyS1 << QList<PresentPort>{ftdi, prolific}
-        << prolific.device() << DeviceSource::Adapter;
+        << Port::Com2 << QString() << QString() << ftdi.device() << ttyS1 << QList<PresentPort>{ftdi, prolific}
+        << prolific.device();
     QTest::newRow("the own port, claimed by the other button, is skipped")
-        << 1 << QString() << QString() << ttyS0 << ttyS0 << QList<PresentPort>{onboard, acm} << acm.location
-        << DeviceSource::Adapter;
+        << Port::Com1 << QString() << QString() << ttyS0 << ttyS0 << QList<PresentPort>{onboard, acm} << acm.location;
     QTest::newRow("nothing present: the own name, for the failure to name")
-        << 1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{} << ttyS0 << DeviceSource::Fallback;
+        << Port::Com1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{} << ttyS0;
     QTest::newRow("one adapter: COM2 does not take COM1's")
-        << 2 << QString() << QString() << QString() << ttyS1 << QList<PresentPort>{ftdi} << ttyS1
-        << DeviceSource::Fallback;
+        << Port::Com2 << QString() << QString() << QString() << ttyS1 << QList<PresentPort>{ftdi} << ttyS1;
 
     const auto windowsPort = [](const QString &name, bool usb) {
         PresentPort port;
@@ -134,32 +126,27 @@ void TestPortResolution::resolves_data()
                                              windowsPort(QStringLiteral("COM3"), true),
                                              windowsPort(QStringLiteral("COM4"), true)};
     QTest::newRow("Windows: COM1 absent, first adapter is COM3")
-        << 1 << QString() << QString() << QString() << QStringLiteral("COM1") << windowsAdapters
-        << QStringLiteral("COM3") << DeviceSource::Adapter;
+        << Port::Com1 << QString() << QString() << QString() << QStringLiteral("COM1") << windowsAdapters
+        << QStringLiteral("COM3");
     QTest::newRow("Windows: COM2 absent, second adapter is COM4")
-        << 2 << QString() << QString() << QString() << QStringLiteral("COM2") << windowsAdapters
-        << QStringLiteral("COM4") << DeviceSource::Adapter;
+        << Port::Com2 << QString() << QString() << QString() << QStringLiteral("COM2") << windowsAdapters
+        << QStringLiteral("COM4");
     QTest::newRow("Windows: own COM1 present")
-        << 1 << QString() << QString() << QString() << QStringLiteral("COM1")
-        << (QList<PresentPort>{windowsPort(QStringLiteral("COM1"), false)} + windowsAdapters) << QStringLiteral("COM1")
-        << DeviceSource::SystemPort;
+        << Port::Com1 << QString() << QString() << QString() << QStringLiteral("COM1")
+        << (QList<PresentPort>{windowsPort(QStringLiteral("COM1"), false)} + windowsAdapters) << QStringLiteral("COM1");
 }
 
 void TestPortResolution::resolves()
 {
-    QFETCH(int, port);
+    QFETCH(Port, port);
     QFETCH(QString, commandLine);
     QFETCH(QString, chosen);
     QFETCH(QString, otherButton);
     QFETCH(QString, platformName);
     QFETCH(QList<PresentPort>, ports);
     QFETCH(QString, device);
-    QFETCH(DeviceSource, source);
 
-    const ResolvedDevice resolved =
-        resolveDevice(PortRequest{port, commandLine, chosen, otherButton, platformName, ports});
-    QCOMPARE(resolved.device, device);
-    QCOMPARE(resolved.source, source);
+    QCOMPARE(resolveDevice(PortRequest{port, commandLine, chosen, otherButton, platformName, ports}), device);
 }
 
 void TestPortResolution::countsLikePeople_data()
@@ -190,13 +177,14 @@ void TestPortResolution::choiceIsKeptForTheNextRun()
     directory.ports = {ftdi, prolific};
     {
         PortDirectory run = directory.make();
-        QVERIFY(run.choose(1, prolific.device()));
+        QVERIFY(run.choose(Port::Com1, prolific.device(), directory.ports));
         // Written at once: another reader sees it while this run goes on.
-        QCOMPARE(directory.stored(1).toString(), prolific.device());
+        QCOMPARE(directory.stored(Port::Com1).toString(), prolific.device());
     }
     const PortDirectory nextRun = directory.make();
-    QCOMPARE(nextRun.resolve(1), (ResolvedDevice{prolific.device(), DeviceSource::Chosen}));
-    QCOMPARE(nextRun.resolve(2).source, DeviceSource::Adapter);
+    QCOMPARE(nextRun.resolve(Port::Com1, directory.ports), prolific.device());
+    // Detection leaves COM1's choice to it.
+    QCOMPARE(nextRun.resolve(Port::Com2, directory.ports), ftdi.device());
 }
 
 // A choice made in the window is what the installer wants now, whatever
@@ -205,9 +193,9 @@ void TestPortResolution::choiceTakesOverFromTheCommandLine()
 {
     Directory directory;
     PortDirectory run = directory.make(PortMap{QStringLiteral("/dev/pts/3"), QString()});
-    QCOMPARE(run.resolve(1).source, DeviceSource::CommandLine);
-    QVERIFY(run.choose(1, acm.location));
-    QCOMPARE(run.resolve(1), (ResolvedDevice{acm.location, DeviceSource::Chosen}));
+    QCOMPARE(run.resolve(Port::Com1, directory.ports), QStringLiteral("/dev/pts/3"));
+    QVERIFY(run.choose(Port::Com1, acm.location, directory.ports));
+    QCOMPARE(run.resolve(Port::Com1, directory.ports), acm.location);
 }
 
 void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused_data()
@@ -233,13 +221,13 @@ void TestPortResolution::choosingTheOtherButtonsDeviceIsRefused()
     directory.ports = {ftdi, prolific};
     PortDirectory run = directory.make(commandLine);
     if (!rememberedForCom1.isEmpty())
-        QVERIFY(run.choose(1, rememberedForCom1));
-    const ResolvedDevice com2Before = run.resolve(2);
+        QVERIFY(run.choose(Port::Com1, rememberedForCom1, directory.ports));
+    const QString com2Before = run.resolve(Port::Com2, directory.ports);
 
-    QVERIFY(!run.choose(2, chosenForCom2));
-    QCOMPARE(run.resolve(2), com2Before);
-    QVERIFY(!directory.stored(2).isValid());
-    QVERIFY(run.choose(2, prolific.device()));
+    QVERIFY(!run.choose(Port::Com2, chosenForCom2, directory.ports));
+    QCOMPARE(run.resolve(Port::Com2, directory.ports), com2Before);
+    QVERIFY(!directory.stored(Port::Com2).isValid());
+    QVERIFY(run.choose(Port::Com2, prolific.device(), directory.ports));
 }
 
 void TestPortResolution::forgettingGoesBackToDetection()
@@ -247,12 +235,12 @@ void TestPortResolution::forgettingGoesBackToDetection()
     Directory directory;
     directory.ports = {onboard, ftdi};
     PortDirectory run = directory.make(PortMap{QStringLiteral("/dev/pts/5"), QString()});
-    QVERIFY(run.choose(1, ftdi.device()));
+    QVERIFY(run.choose(Port::Com1, ftdi.device(), directory.ports));
 
-    run.forget(1);
-    QCOMPARE(run.resolve(1), (ResolvedDevice{ttyS0, DeviceSource::SystemPort}));
-    QVERIFY(!directory.stored(1).isValid());
-    QCOMPARE(directory.make().resolve(1).source, DeviceSource::SystemPort);
+    run.forget(Port::Com1);
+    QCOMPARE(run.resolve(Port::Com1, directory.ports), ttyS0);
+    QVERIFY(!directory.stored(Port::Com1).isValid());
+    QCOMPARE(directory.make().resolve(Port::Com1, directory.ports), ttyS0);
 }
 
 void TestPortResolution::stableLinkIsFound()
@@ -369,9 +357,8 @@ void TestPortResolution::detectionSkipsTheOtherButtonsDeviceThroughALink()
     const QString link = dir.filePath(QStringLiteral("bus"));
     QVERIFY(QFile::link(first, link));
 
-    const ResolvedDevice com2 =
-        resolveDevice(PortRequest{2, QString(), QString(), link, ttyS1, {present(first), present(second)}});
-    QCOMPARE(com2, (ResolvedDevice{second, DeviceSource::Adapter}));
+    QCOMPARE(resolveDevice(PortRequest{Port::Com2, QString(), QString(), link, ttyS1, {present(first), present(second)}}),
+             second);
 }
 
 void TestPortResolution::lockFileNamesTheHolder_data()

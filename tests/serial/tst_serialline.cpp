@@ -80,7 +80,7 @@ struct OpenLine {
     Pty pty;
     SerialLine line;
 
-    bool open() { return !line.open(pty.slavePath(), SpeakerBus).has_value(); }
+    bool open() { return !line.open(Port::Com2, pty.slavePath(), SpeakerBus).has_value(); }
 };
 
 // Run in a child process: becomes the user "nobody" if asked to, tries to
@@ -96,7 +96,7 @@ QByteArray openAsChild(const QString &device, bool asNobody)
             return "could not become nobody";
     }
     SerialLine line;
-    const std::optional<PortFailure> opened = line.open(device, SpeakerBus);
+    const std::optional<PortFailure> opened = line.open(Port::Com1, device, SpeakerBus);
     if (!opened)
         return "the port opened";
     const PortFailure &failure = *opened;
@@ -179,7 +179,7 @@ void TestSerialLine::opensWithLineSettings()
     Pty pty;
     QVERIFY(pty.isValid());
     SerialLine line;
-    QVERIFY(!line.open(pty.slavePath(), settings));
+    QVERIFY(!line.open(Port::Com1, pty.slavePath(), settings));
     QVERIFY(line.isOpen());
     QCOMPARE(line.device(), pty.slavePath());
 
@@ -192,18 +192,18 @@ void TestSerialLine::opensWithLineSettings()
     QCOMPARE(set.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
     const QByteArray frame = QByteArray::fromHex("7F8CAA59");
-    QCOMPARE(line.write(frame), SerialLine::WriteResult::Sent);
+    QCOMPARE(line.write(frame), SendOutcome::Sent);
     QCOMPARE(pty.read(int(frame.size())), frame);
     QCOMPARE(pty.pending(), QByteArray());
 
     line.close();
     QVERIFY(!line.isOpen());
     QCOMPARE(line.device(), QString());
-    QCOMPARE(line.write(frame), SerialLine::WriteResult::Failed);
+    QCOMPARE(line.write(frame), SendOutcome::NotTaken);
     QCOMPARE(pty.readAll(), QByteArray());
 
     // Closing released the device: it opens again.
-    QVERIFY(!line.open(pty.slavePath(), settings));
+    QVERIFY(!line.open(Port::Com1, pty.slavePath(), settings));
 }
 
 void TestSerialLine::unavailablePortStaysClosed_data()
@@ -222,7 +222,7 @@ void TestSerialLine::unavailablePortStaysClosed()
     QVERIFY(!device.isEmpty());
 
     SerialLine line;
-    const std::optional<PortFailure> opened = line.open(device, SpeakerBus);
+    const std::optional<PortFailure> opened = line.open(Port::Com1, device, SpeakerBus);
     QVERIFY(opened);
     QVERIFY(!line.isOpen());
     const PortFailure &failure = *opened;
@@ -306,7 +306,7 @@ void TestSerialLine::foreignLocks()
     const QDateTime written = QFileInfo(lock.file()).lastModified();
 
     SerialLine line;
-    const std::optional<PortFailure> failure = line.open(pty.slavePath(), SpeakerBus);
+    const std::optional<PortFailure> failure = line.open(Port::Com1, pty.slavePath(), SpeakerBus);
     other.kill();
     other.waitForFinished();
 
@@ -322,7 +322,7 @@ void TestSerialLine::foreignLocks()
         return;
     }
     QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");
-    QCOMPARE(line.write(buildAddressFrame(12)), SerialLine::WriteResult::Sent);
+    QCOMPARE(line.write(buildAddressFrame(12)), SendOutcome::Sent);
     QCOMPARE(pty.read(4), buildAddressFrame(12));
     // Qt's lock took the stale one's place; it begins with this program's id.
     QVERIFY(contentOf(lock.file()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
@@ -343,7 +343,7 @@ void TestSerialLine::lockIsNamedAfterTheRealDevice()
     QVERIFY(QFile::link(pty.slavePath(), link));
 
     SerialLine line;
-    QVERIFY(!line.open(link, SpeakerBus));
+    QVERIFY(!line.open(Port::Com1, link, SpeakerBus));
     QCOMPARE(line.device(), link);
     const QString lock = QDir(folder).filePath(lockFileName(pty.slavePath()));
     QVERIFY(contentOf(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
@@ -395,7 +395,7 @@ void TestSerialLine::reasonsFoundBeforeTheOpen()
     const QString device = name.startsWith(u'/') ? name : dir.filePath(name);
 
     SerialLine line;
-    const std::optional<PortFailure> failure = line.open(device, SpeakerBus);
+    const std::optional<PortFailure> failure = line.open(Port::Com1, device, SpeakerBus);
     QVERIFY(failure);
     QVERIFY(!line.isOpen());
     QCOMPARE(failure->device, device);
@@ -442,7 +442,7 @@ void TestSerialLine::floodDoesNotBlockTheNextWrite()
     fillLine();
 
     const QByteArray frame = buildAddressFrame(127);
-    QCOMPARE(port.line.write(frame), SerialLine::WriteResult::Sent);
+    QCOMPARE(port.line.write(frame), SendOutcome::Sent);
     QCOMPARE(port.pty.read(int(frame.size())), frame);
 }
 
@@ -458,7 +458,7 @@ void TestSerialLine::stalledLineNeverSendsTheFailedFrame()
     const qint64 queued = port.pty.stall(filler);
     QVERIFY(queued > 0);
 
-    QCOMPARE(port.line.write(buildAddressFrame(12)), SerialLine::WriteResult::Failed);
+    QCOMPARE(port.line.write(buildAddressFrame(12)), SendOutcome::NotTaken);
     QVERIFY(port.line.isOpen());
 
     const QByteArray drained = port.pty.drain();
@@ -467,7 +467,7 @@ void TestSerialLine::stalledLineNeverSendsTheFailedFrame()
     QCOMPARE(notFiller.toHex(' '), QByteArray());
 
     const QByteArray next = buildAddressFrame(127);
-    QCOMPARE(port.line.write(next), SerialLine::WriteResult::Sent);
+    QCOMPARE(port.line.write(next), SendOutcome::Sent);
     QCOMPARE(port.pty.read(int(next.size())).toHex(' '), next.toHex(' '));
     QCOMPARE(port.pty.drain().toHex(' '), QByteArray());
 }
@@ -481,6 +481,7 @@ void TestSerialLine::vanishedDeviceClosesOnceWithoutSpinning()
     port.pty.closeMaster();
     QTRY_COMPARE(lost.count(), 1);
     QVERIFY(!port.line.isOpen());
+    QCOMPARE(port.line.port(), std::nullopt);
 
     const qint64 cpuBefore = cpuMicroseconds();
     QTest::qWait(300);
@@ -495,11 +496,13 @@ void TestSerialLine::writeToVanishedDeviceReportsTheLoss()
 {
     OpenLine port;
     QVERIFY(port.open());
+    QCOMPARE(port.line.port(), std::optional(Port::Com2));
     QSignalSpy lost(&port.line, &SerialLine::lost);
 
     port.pty.closeMaster();
-    QCOMPARE(port.line.write(buildAddressFrame(1)), SerialLine::WriteResult::PortLost);
+    QCOMPARE(port.line.write(buildAddressFrame(1)), SendOutcome::PortLost);
     QVERIFY(!port.line.isOpen());
+    QCOMPARE(port.line.port(), std::nullopt);
     QTest::qWait(50);
     QCOMPARE(lost.count(), 0);
 }

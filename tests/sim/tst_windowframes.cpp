@@ -32,7 +32,7 @@ void TestWindowFrames::typedNumbersArrive()
 
     Window window;
     const MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     QVERIFY(window.portOpen());
     // Confirming selects the number, so the next one typed replaces it.
     for (const QString &text : std::as_const(typed)) {

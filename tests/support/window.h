@@ -74,12 +74,12 @@ struct Window {
 
     const Ui::MainWindow &ui() const { return mainWindow.ui(); }
     QWidget *control(Control of) const { return of(ui()); }
-    ColourButton *portButton(int port) const { return port == 1 ? ui().com1Button : ui().com2Button; }
+    ColourButton *portButton(Port port) const { return port == Port::Com1 ? ui().com1Button : ui().com2Button; }
     QLineEdit *numberBox() const { return ui().numberBox; }
     bool portOpen() const { return mainWindow.serialLine().isOpen(); }
 
     static void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void clickPort(int port) const { click(portButton(port)); }
+    void clickPort(Port port) const { click(portButton(port)); }
     void confirm() const { click(ui().confirmButton); }
     void recount() const { click(ui().recountButton); }
 
@@ -106,9 +106,9 @@ struct Window {
     // Both port buttons offer to open, pink and enabled; no port is open.
     void verifyPortsClosed() const
     {
-        QCOMPARE(portButton(1)->text(), QStringLiteral("打开COM1"));
-        QCOMPARE(portButton(2)->text(), QStringLiteral("打开COM2"));
-        for (int port : {1, 2}) {
+        QCOMPARE(portButton(Port::Com1)->text(), QStringLiteral("打开COM1"));
+        QCOMPARE(portButton(Port::Com2)->text(), QStringLiteral("打开COM2"));
+        for (const Port port : BothPorts) {
             QCOMPARE(portButton(port)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
             QVERIFY(portButton(port)->isEnabled());
         }

@@ -55,7 +55,7 @@ QAccessibleInterface *accessible(QWidget *control)
 void perform(const Window &window, const QString &step)
 {
     if (step == QLatin1String("COM1"))
-        window.clickPort(1);
+        window.clickPort(Port::Com1);
     else if (step == QLatin1String("confirm"))
         window.confirm();
     else if (step == QLatin1String("recount"))

@@ -41,7 +41,7 @@ const QColor red(0xFF, 0x00, 0x00);
 
 void openCom1(const Window &window)
 {
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     QVERIFY(window.portOpen());
 }
 
@@ -340,7 +340,7 @@ void TestConfirm::stalledLineSetsNoNumber()
     confirm(window);
     verifyNothingSet(window, answerer);
     QVERIFY(window.portOpen());
-    QCOMPARE(window.portButton(1)->text(), QStringLiteral("关闭COM1"));
+    QCOMPARE(window.portButton(Port::Com1)->text(), QStringLiteral("关闭COM1"));
     verifyNumberBoxSelected(window);
 
     const QByteArray notFiller = window.com1.drain().removeIf([filler](char c) { return c == filler; });

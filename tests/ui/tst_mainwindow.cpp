@@ -30,7 +30,7 @@ void TestMainWindow::startsFixedWithFocusOnCom1()
     QCOMPARE(window.mainWindow.maximumSize(), QSize(515, 393));
     QVERIFY(!(window.mainWindow.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.mainWindow.windowIcon().isNull());
-    QCOMPARE(QApplication::focusWidget(), window.portButton(1));
+    QCOMPARE(QApplication::focusWidget(), window.portButton(Port::Com1));
     QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
 }
 
@@ -244,7 +244,7 @@ void TestMainWindow::drawsTextureBordersFacesAndLine()
     QCOMPARE(shot.pixel(outer.right(), outer.center().y()), light.rgb());
     QCOMPARE(shot.pixel(outer.center().x(), outer.bottom()), light.rgb());
 
-    for (int port : {1, 2}) {
+    for (const Port port : BothPorts) {
         const ColourButton *button = window.portButton(port);
         const QPoint face = button->mapTo(&window.mainWindow, QPoint(4, button->height() / 2));
         QCOMPARE(shot.pixel(face), qRgb(0xFF, 0xC0, 0xC0));

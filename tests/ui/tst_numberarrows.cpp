@@ -67,7 +67,7 @@ void TestNumberArrows::arrowsStepTheNumber()
 
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     for (const int number : sent) {
         window.numberBox()->setText(QString::number(number));
         window.confirm();
@@ -109,7 +109,7 @@ void TestNumberArrows::confirmNeverChangesTheNumber()
 {
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.type(QStringLiteral("12"));
     window.confirm();
     window.confirm();

@@ -107,7 +107,7 @@ void TestNumberBox::typing()
 void TestNumberBox::warningComesBeforeTheResultLine()
 {
     Window window;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.type(QStringLiteral("12"));
     window.confirm();
     window.confirm();
@@ -167,7 +167,7 @@ void TestNumberBox::pastedTextIsTrimmedAndTakenWhole()
     QFETCH(int, warnings);
 
     Window window;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.type(before);
     window.numberBox()->selectAll();
     MessageBoxAnswerer answerer;

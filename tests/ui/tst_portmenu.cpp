@@ -58,7 +58,7 @@ QMenu *portMenu(const Window &window)
     return menu && menu->parent() == &window.mainWindow ? menu : nullptr;
 }
 
-QMenu *openMenu(const Window &window, int port, Opening how = Opening::RightClick)
+QMenu *openMenu(const Window &window, Port port, Opening how = Opening::RightClick)
 {
     ColourButton *button = window.portButton(port);
     const QPoint at = button->rect().center();
@@ -102,7 +102,7 @@ void pick(QMenu *menu, const QString &text)
     QTRY_VERIFY(!menu->isVisible());
 }
 
-QString toolTipOf(const Window &window, int port)
+QString toolTipOf(const Window &window, Port port)
 {
     ColourButton *button = window.portButton(port);
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
@@ -111,13 +111,15 @@ QString toolTipOf(const Window &window, int port)
     return button->toolTip().remove(QChar(0x200B));
 }
 
-QString remembered(const QString &settingsFile, int port)
+QString remembered(const QString &settingsFile, Port port)
 {
-    return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("ports/com%1").arg(port)).toString();
+    return QSettings(settingsFile, QSettings::IniFormat)
+        .value(QStringLiteral("ports/") + portName(port).toLower())
+        .toString();
 }
 
 // Opens the port by its button, confirms 12 and says where the frame went.
-void sendTwelve(const Window &window, int port, const Pty &expected)
+void sendTwelve(const Window &window, Port port, const Pty &expected)
 {
     window.clickPort(port);
     QVERIFY(window.portOpen());
@@ -131,16 +133,16 @@ void sendTwelve(const Window &window, int port, const Pty &expected)
 void TestPortMenu::opensOnRightClickAndKeys_data()
 {
     QTest::addColumn<Opening>("how");
-    QTest::addColumn<int>("port");
-    QTest::newRow("right click on COM1") << Opening::RightClick << 1;
-    QTest::newRow("menu key on COM2") << Opening::MenuKey << 2;
-    QTest::newRow("Shift+F10 on COM2") << Opening::ShiftF10 << 2;
+    QTest::addColumn<Port>("port");
+    QTest::newRow("right click on COM1") << Opening::RightClick << Port::Com1;
+    QTest::newRow("menu key on COM2") << Opening::MenuKey << Port::Com2;
+    QTest::newRow("Shift+F10 on COM2") << Opening::ShiftF10 << Port::Com2;
 }
 
 void TestPortMenu::opensOnRightClickAndKeys()
 {
     QFETCH(Opening, how);
-    QFETCH(int, port);
+    QFETCH(Port, port);
 
     Window window{PortMap{}};
     PresentPort ftdi = adapterOn(QStringLiteral("/dev/ttyUSB1"), QStringLiteral("FT232R USB UART"));
@@ -155,8 +157,8 @@ void TestPortMenu::opensOnRightClickAndKeys()
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     // COM1 detects the first adapter, COM2 the second; that one is checked.
-    const QString detected = port == 1 ? QStringLiteral("*") : QString();
-    const QString second = port == 2 ? QStringLiteral("*") : QString();
+    const QString detected = port == Port::Com1 ? QStringLiteral("*") : QString();
+    const QString second = port == Port::Com2 ? QStringLiteral("*") : QString();
     QCOMPARE(entries(menu),
              (QStringList{QStringLiteral("/dev/ttyS4"), QStringLiteral("/dev/ttyUSB0（USB-Serial && Co）") + detected,
                           QStringLiteral("/dev/ttyUSB1（FT232R USB UART，FTDI，序列号 A1B2C3）") + second,
@@ -179,10 +181,10 @@ void TestPortMenu::openPortsMenuOnlyExplains()
 
     Window window;
     window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB0"))};
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     QVERIFY(window.portOpen());
 
-    QMenu *menu = openMenu(window, 1, how);
+    QMenu *menu = openMenu(window, Port::Com1, how);
     QVERIFY(menu);
     QCOMPARE(entries(menu),
              (QStringList{QStringLiteral("关闭串口后才能更换设备"), QStringLiteral("--"),
@@ -193,7 +195,7 @@ void TestPortMenu::openPortsMenuOnlyExplains()
                          [](const QAction *action) { return !action->isSeparator() && action->isEnabled(); }));
     menu->close();
     QVERIFY(window.portOpen());
-    QVERIFY2(!openMenu(window, 2), "the other button is disabled");
+    QVERIFY2(!openMenu(window, Port::Com2), "the other button is disabled");
 }
 
 void TestPortMenu::deviceInUseThatIsNotPresentComesFirst_data()
@@ -217,15 +219,15 @@ void TestPortMenu::deviceInUseThatIsNotPresentComesFirst()
     if (throughALink)
         window.ports.present.append(adapterOn(line.slavePath()));
 
-    QMenu *menu = openMenu(window, 2);
+    QMenu *menu = openMenu(window, Port::Com2);
     QVERIFY(menu);
     const QStringList listed = throughALink ? QStringList{line.slavePath() + QStringLiteral("（USB Serial）*"), ttyUSB0}
                                             : QStringList{line.slavePath() + QStringLiteral("*"), ttyUSB0};
     const QStringList rest{QStringLiteral("--"), QStringLiteral("其他设备…"), QStringLiteral("恢复默认")};
     QCOMPARE(entries(menu), listed + rest);
     pick(menu, line.slavePath());
-    QCOMPARE(remembered(window.ports.settingsFile(), 2), line.slavePath());
-    sendTwelve(window, 2, line);
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com2), line.slavePath());
+    sendTwelve(window, Port::Com2, line);
 }
 
 void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
@@ -243,45 +245,45 @@ void TestPortMenu::choiceIsUsedAndKeptForTheNextRun()
         TestPorts ports(settingsFile);
         ports.present = adapters;
         Window window(ports.directory());
-        pick(openMenu(window, 1), notDetected.slavePath());
-        QCOMPARE(remembered(settingsFile, 1), notDetected.slavePath());
-        sendTwelve(window, 1, notDetected);
+        pick(openMenu(window, Port::Com1), notDetected.slavePath());
+        QCOMPARE(remembered(settingsFile, Port::Com1), notDetected.slavePath());
+        sendTwelve(window, Port::Com1, notDetected);
     }
 
     TestPorts nextRun(settingsFile);
     nextRun.present = adapters;
     Window window(nextRun.directory());
-    sendTwelve(window, 1, notDetected);
+    sendTwelve(window, Port::Com1, notDetected);
 }
 
 void TestPortMenu::otherDeviceByPath()
 {
     Window window{PortMap{}};
     const InputDialogAnswerer answerer(QStringLiteral("  ") + window.com2.slavePath() + QStringLiteral(" "));
-    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    pick(openMenu(window, Port::Com2), QStringLiteral("其他设备…"));
 
     QCOMPARE(answerer.dialogs.size(), 1);
     QCOMPARE(answerer.dialogs[0].title, QStringLiteral("COM2 设备"));
     QCOMPARE(answerer.dialogs[0].text, TestPorts::platform.com2);
-    QCOMPARE(remembered(window.ports.settingsFile(), 2), window.com2.slavePath());
-    sendTwelve(window, 2, window.com2);
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com2), window.com2.slavePath());
+    sendTwelve(window, Port::Com2, window.com2);
 }
 
 void TestPortMenu::otherButtonsDeviceIsRefused()
 {
     Window window{PortMap{}};
     window.ports.present = {adapterOn(window.com1.slavePath()), adapterOn(window.com2.slavePath())};
-    pick(openMenu(window, 1), window.com2.slavePath());
-    const QString com2Before = toolTipOf(window, 2);
+    pick(openMenu(window, Port::Com1), window.com2.slavePath());
+    const QString com2Before = toolTipOf(window, Port::Com2);
 
     MessageBoxAnswerer boxes;
-    pick(openMenu(window, 2), window.com2.slavePath());
+    pick(openMenu(window, Port::Com2), window.com2.slavePath());
     QCOMPARE(boxes.boxes.size(), 1);
     verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
-    QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
-    QCOMPARE(toolTipOf(window, 2), com2Before);
-    QVERIFY(!toolTipOf(window, 2).contains(window.com2.slavePath()));
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com2), QString());
+    QCOMPARE(toolTipOf(window, Port::Com2), com2Before);
+    QVERIFY(!toolTipOf(window, Port::Com2).contains(window.com2.slavePath()));
 }
 
 void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused_data()
@@ -301,25 +303,25 @@ void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused()
     const QString link = dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0"));
     QVERIFY(QFile::link(window.com1.slavePath(), link));
     window.ports.present = {adapterOn(window.com1.slavePath())};
-    pick(openMenu(window, 1), window.com1.slavePath());
-    QCOMPARE(remembered(window.ports.settingsFile(), 1), window.com1.slavePath());
-    const QString com2Before = toolTipOf(window, 2);
+    pick(openMenu(window, Port::Com1), window.com1.slavePath());
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com1), window.com1.slavePath());
+    const QString com2Before = toolTipOf(window, Port::Com2);
 
     MessageBoxAnswerer boxes;
     if (name == OtherName::MenuEntryThroughALink) {
         window.ports.present.append(adapterOn(link));
-        pick(openMenu(window, 2), link);
+        pick(openMenu(window, Port::Com2), link);
     } else {
         const QString typed =
             name == OtherName::DialogLink ? link : window.com1.slavePath().mid(int(QStringLiteral("/dev/").size()));
         const InputDialogAnswerer answerer(typed);
-        pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+        pick(openMenu(window, Port::Com2), QStringLiteral("其他设备…"));
     }
     QCOMPARE(boxes.boxes.size(), 1);
     verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
-    QCOMPARE(remembered(window.ports.settingsFile(), 2), QString());
-    QCOMPARE(toolTipOf(window, 2), com2Before);
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com2), QString());
+    QCOMPARE(toolTipOf(window, Port::Com2), com2Before);
 }
 
 void TestPortMenu::defaultForgetsTheChoice()
@@ -327,12 +329,12 @@ void TestPortMenu::defaultForgetsTheChoice()
     Window window{PortMap{}};
     window.ports.present = {adapterOn(window.com1.slavePath())};
     const InputDialogAnswerer answerer(window.com2.slavePath());
-    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
-    QCOMPARE(remembered(window.ports.settingsFile(), 1), window.com2.slavePath());
+    pick(openMenu(window, Port::Com1), QStringLiteral("其他设备…"));
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com1), window.com2.slavePath());
 
-    pick(openMenu(window, 1), QStringLiteral("恢复默认"));
-    QCOMPARE(remembered(window.ports.settingsFile(), 1), QString());
-    sendTwelve(window, 1, window.com1);
+    pick(openMenu(window, Port::Com1), QStringLiteral("恢复默认"));
+    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com1), QString());
+    sendTwelve(window, Port::Com1, window.com1);
 }
 
 // Each row names the settings file inside a folder of the test's own, made
@@ -378,17 +380,17 @@ void TestPortMenu::choiceThatCannotBeSavedHoldsForThisRun()
     Window window(ports.directory());
     MessageBoxAnswerer boxes;
     const InputDialogAnswerer answerer(line.slavePath());
-    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+    pick(openMenu(window, Port::Com1), QStringLiteral("其他设备…"));
 
     QCOMPARE(boxes.boxes.size(), 1);
     verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("设备的选择无法保存，只在本次运行中有效。"));
     QVERIFY2(boxes.boxes[0].informativeText.startsWith(file + QStringLiteral(": ") + reason),
              qPrintable(boxes.boxes[0].informativeText));
-    sendTwelve(window, 1, line);
-    window.clickPort(1);
+    sendTwelve(window, Port::Com1, line);
+    window.clickPort(Port::Com1);
 
-    pick(openMenu(window, 1), QStringLiteral("恢复默认"));
+    pick(openMenu(window, Port::Com1), QStringLiteral("恢复默认"));
     QCOMPARE(boxes.boxes.size(), 2);
     QCOMPARE(boxes.boxes[1].text, boxes.boxes[0].text);
 }
@@ -409,10 +411,10 @@ void TestPortMenu::settingsFileThatCannotBeReadIsWrittenOver()
     Window window(ports.directory());
     MessageBoxAnswerer boxes;
     const InputDialogAnswerer answerer(line.slavePath());
-    pick(openMenu(window, 1), QStringLiteral("其他设备…"));
+    pick(openMenu(window, Port::Com1), QStringLiteral("其他设备…"));
 
     QCOMPARE(boxes.boxes.size(), 0);
-    QCOMPARE(remembered(file, 1), line.slavePath());
+    QCOMPARE(remembered(file, Port::Com1), line.slavePath());
 }
 
 // Each row remembers a device name of so many characters for COM1 and for
@@ -465,14 +467,14 @@ void TestPortMenu::deviceNameLongerThanAPathIsDamage()
     QCOMPARE(boxes.boxes.size(), 1);
     verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"), QStringLiteral("保存的设备选择无效，已恢复默认。"));
     QCOMPARE(boxes.boxes[0].informativeText, (QStringList{QStringLiteral("文件：") + file} + lines).join(u'\n'));
-    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：%1（USB Serial）").arg(adapter.slavePath()));
-    sendTwelve(window, 1, adapter);
-    window.clickPort(1);
+    QCOMPARE(toolTipOf(window, Port::Com1), QStringLiteral("COM1：%1（USB Serial）").arg(adapter.slavePath()));
+    sendTwelve(window, Port::Com1, adapter);
+    window.clickPort(Port::Com1);
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(remembered(file, 1).size(), com1);
+    QCOMPARE(remembered(file, Port::Com1).size(), com1);
 
-    pick(openMenu(window, 1), adapter.slavePath());
-    QCOMPARE(remembered(file, 1), adapter.slavePath());
+    pick(openMenu(window, Port::Com1), adapter.slavePath());
+    QCOMPARE(remembered(file, Port::Com1), adapter.slavePath());
     TestPorts nextRun(file);
     const Window next(nextRun.directory());
     QCOMPARE(boxes.boxes.size(), com2 > 0 ? 2 : 1);
@@ -483,19 +485,19 @@ void TestPortMenu::toolTipNamesTheDeviceBehind()
     Window window{PortMap{}};
     window.ports.present = {adapterOn(window.com1.slavePath(), QStringLiteral("FT232R USB UART"))};
     const QString adapter = QStringLiteral("COM1：%1（FT232R USB UART）").arg(window.com1.slavePath());
-    QCOMPARE(toolTipOf(window, 1), adapter);
-    QCOMPARE(toolTipOf(window, 2), QStringLiteral("COM2：/dev/no-such-com2"));
+    QCOMPARE(toolTipOf(window, Port::Com1), adapter);
+    QCOMPARE(toolTipOf(window, Port::Com2), QStringLiteral("COM2：/dev/no-such-com2"));
 
     const InputDialogAnswerer answerer(window.com2.slavePath());
-    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
-    QCOMPARE(toolTipOf(window, 2), QStringLiteral("COM2：%1").arg(window.com2.slavePath()));
+    pick(openMenu(window, Port::Com2), QStringLiteral("其他设备…"));
+    QCOMPARE(toolTipOf(window, Port::Com2), QStringLiteral("COM2：%1").arg(window.com2.slavePath()));
 
     // Open, it names the device in use even when the adapter is unplugged.
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.ports.present.clear();
-    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：%1").arg(window.com1.slavePath()));
-    window.clickPort(1);
-    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：/dev/no-such-com1"));
+    QCOMPARE(toolTipOf(window, Port::Com1), QStringLiteral("COM1：%1").arg(window.com1.slavePath()));
+    window.clickPort(Port::Com1);
+    QCOMPARE(toolTipOf(window, Port::Com1), QStringLiteral("COM1：/dev/no-such-com1"));
 }
 
 void TestPortMenu::adapterPluggedInAfterStartIsFound()
@@ -503,14 +505,14 @@ void TestPortMenu::adapterPluggedInAfterStartIsFound()
     Window window{PortMap{}};
     {
         const MessageBoxAnswerer boxes;
-        window.clickPort(1);
+        window.clickPort(Port::Com1);
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(boxes.boxes[0].informativeText.startsWith(QStringLiteral("/dev/no-such-com1: ")));
         QVERIFY(boxes.boxes[0].informativeText.contains(QStringLiteral("没有找到串口设备，请插入串口适配器。")));
     }
 
     window.ports.present = {adapterOn(window.com1.slavePath())};
-    sendTwelve(window, 1, window.com1);
+    sendTwelve(window, Port::Com1, window.com1);
 }
 
 // A stable name and a long path given on the command line: the device
@@ -519,8 +521,8 @@ void TestPortMenu::longNamesFitTheScreen()
 {
     const QString longPath = QStringLiteral("/dev/serial/by-id/") + QString(300, u'x');
     Window window(PortMap{longPath, QString()});
-    ColourButton *button = window.portButton(1);
-    QCOMPARE(toolTipOf(window, 1), QStringLiteral("COM1：") + longPath);
+    ColourButton *button = window.portButton(Port::Com1);
+    QCOMPARE(toolTipOf(window, Port::Com1), QStringLiteral("COM1：") + longPath);
     QToolTip::showText(button->mapToGlobal(QPoint(4, 4)), button->toolTip(), button);
     const QWidgetList shown = QApplication::topLevelWidgets();
     const auto tip = std::find_if(shown.cbegin(), shown.cend(),
@@ -532,7 +534,7 @@ void TestPortMenu::longNamesFitTheScreen()
 
     const QString stablePath = QStringLiteral("/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0");
     const InputDialogAnswerer answerer(stablePath);
-    pick(openMenu(window, 2), QStringLiteral("其他设备…"));
+    pick(openMenu(window, Port::Com2), QStringLiteral("其他设备…"));
     QCOMPARE(answerer.dialogs.size(), 1);
     const InputDialogAnswerer::Dialog &dialog = answerer.dialogs[0];
     QVERIFY2(dialog.fieldWidth > QFontMetrics(dialog.fieldFont).horizontalAdvance(stablePath),

@@ -29,28 +29,28 @@ const QColor green(0x80, 0xFF, 0x80);
 
 void TestPortSelection::opensAndClosesEachPort_data()
 {
-    QTest::addColumn<int>("port");
+    QTest::addColumn<Port>("port");
     QTest::addColumn<QString>("openCaption");
     QTest::addColumn<QString>("otherCaption");
     QTest::addColumn<QString>("ready");
 
-    QTest::newRow("COM1") << 1 << QStringLiteral("关闭COM1") << QStringLiteral("打开COM2")
+    QTest::newRow("COM1") << Port::Com1 << QStringLiteral("关闭COM1") << QStringLiteral("打开COM2")
                           << QStringLiteral("串行口:COM1,4800,N,8,1 准备就绪");
-    QTest::newRow("COM2, two blanks") << 2 << QStringLiteral("关闭COM2") << QStringLiteral("打开COM1")
+    QTest::newRow("COM2, two blanks") << Port::Com2 << QStringLiteral("关闭COM2") << QStringLiteral("打开COM1")
                                       << QStringLiteral("串行口:COM2,4800,N,8,1  准备就绪");
 }
 
 void TestPortSelection::opensAndClosesEachPort()
 {
-    QFETCH(int, port);
+    QFETCH(Port, port);
     QFETCH(QString, openCaption);
     QFETCH(QString, otherCaption);
     QFETCH(QString, ready);
 
     Window window;
     window.verifyPortsClosed();
-    const int other = 3 - port;
-    const Pty &line = port == 1 ? window.com1 : window.com2;
+    const Port other = otherPort(port);
+    const Pty &line = port == Port::Com1 ? window.com1 : window.com2;
 
     window.clickPort(port);
     QCOMPARE(window.portButton(port)->text(), openCaption);
@@ -98,7 +98,7 @@ void TestPortSelection::unavailablePortWarns()
     Window window(PortMap{device, QStringLiteral("/dev/no-such-port-2")});
     window.ports.present = {adapterOn(QStringLiteral("/dev/ttyUSB3"), QStringLiteral("CP2102 USB to UART Bridge"))};
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
 
     QCOMPARE(answerer.boxes.size(), 1);
     const MessageBoxAnswerer::Box box = answerer.boxes.first();
@@ -116,15 +116,15 @@ void TestPortSelection::unavailablePortWarns()
 void TestPortSelection::reopeningSelectsTheLastNumber()
 {
     Window window;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.type(QStringLiteral("5"));
     window.confirm();
     QCOMPARE(window.com1.read(4), QByteArray::fromHex("7F85AA50"));
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.numberBox()->deselect();
     window.numberBox()->end(false);
 
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     QCOMPARE(QApplication::focusWidget(), window.numberBox());
     QCOMPARE(window.numberBox()->selectedText(), QStringLiteral("5"));
     QTest::keyClicks(window.numberBox(), QStringLiteral("7"));
@@ -149,7 +149,7 @@ void TestPortSelection::longPathWrapsInTheBox()
                 longestUnbroken = label->minimumSizeHint().width();
         }
     });
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
 
     QCOMPARE(answerer.boxes.size(), 1);
     QVERIFY(answerer.boxes[0].informativeText.startsWith(device + QStringLiteral(": 设备不存在")));
@@ -174,10 +174,10 @@ void TestPortSelection::heldReturnPressesAPortButtonOnce()
     Window window;
     MessageBoxAnswerer answerer;
     if (open)
-        window.clickPort(1);
+        window.clickPort(Port::Com1);
     QCOMPARE(window.portOpen(), open);
-    window.portButton(1)->setFocus();
-    QSignalSpy clicked(window.portButton(1), &QAbstractButton::clicked);
+    window.portButton(Port::Com1)->setFocus();
+    QSignalSpy clicked(window.portButton(Port::Com1), &QAbstractButton::clicked);
     holdKey(Qt::Key_Return, 21);
 
     QCOMPARE(clicked.count(), 1);

@@ -69,7 +69,7 @@ void TestPortSharing::heldThroughAClassicLockIsRefused()
 
     Window window(PortMap{line.slavePath(), QString()});
     MessageBoxAnswerer boxes;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
 
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(firstDetail(boxes),
@@ -108,7 +108,7 @@ void TestPortSharing::secondCopyThroughALinkIsRefused()
 
     Window second(PortMap{link, QString()});
     MessageBoxAnswerer boxes;
-    second.clickPort(1);
+    second.clickPort(Port::Com1);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(firstDetail(boxes),
              link + QStringLiteral(": 已被其他程序占用（进程号 %1）").arg(first.process.processId()));

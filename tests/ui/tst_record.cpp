@@ -57,7 +57,7 @@ const QColor red(0xFF, 0x00, 0x00);
 void send(const Window &window, const QList<int> &numbers)
 {
     if (!window.portOpen())
-        window.clickPort(1);
+        window.clickPort(Port::Com1);
     QVERIFY(window.portOpen());
     for (const int number : numbers) {
         window.numberBox()->setText(QString::number(number));
@@ -81,12 +81,11 @@ RecordLine sentLine(const BatchId &batch, int number, int place)
     const auto address = static_cast<quint8>(number);
     return {batch.began.addSecs(60 + place),
             batch,
-            first ? QStringLiteral("COM1") : QStringLiteral("COM2"),
+            first ? Port::Com1 : Port::Com2,
             first ? QStringLiteral("/dev/ttyUSB0") : QStringLiteral("/dev/ttyUSB1"),
             address,
             buildAddressFrame(address),
-            SendResult::Sent,
-            {},
+            SendOutcome::Sent,
             place};
 }
 
@@ -139,19 +138,20 @@ void TestRecord::everySendIsRecorded()
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
     QCOMPARE(record.skipped, 0);
     QCOMPARE(record.lines.size(), 4);
-    const QList<std::pair<int, SendResult>> expected = {
-        {5, SendResult::Sent}, {12, SendResult::Sent}, {5, SendResult::Repeated}, {7, SendResult::Failed}};
+    const QList<std::pair<int, SendOutcome>> expected = {
+        {5, SendOutcome::Sent}, {12, SendOutcome::Sent}, {5, SendOutcome::Repeated}, {7, SendOutcome::PortLost}};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const RecordLine &line = record.lines[i];
         QCOMPARE(line.number, expected[i].first);
-        QCOMPARE(line.result, expected[i].second);
-        QCOMPARE(line.port, QStringLiteral("COM1"));
+        QCOMPARE(line.outcome, expected[i].second);
+        QCOMPARE(line.port, Port::Com1);
         QCOMPARE(line.device, window.com1.slavePath());
         QCOMPARE(line.frame, buildAddressFrame(line.number));
         QCOMPARE(line.batch, record.lines.first().batch);
         QVERIFY(line.time >= line.batch.began);
     }
-    QCOMPARE(record.lines.last().reason, QStringLiteral("串口已断开"));
+    QVERIFY(bytesOf(window.recordFile()).endsWith(",发送失败,串口已断开,"
+                                                  + record.lines.first().batch.tag.toUtf8() + ",\r\n"));
     // The failed send's own warning, and none about the record.
     QCOMPARE(answerer.boxes.size(), 1);
 }
@@ -274,7 +274,7 @@ void TestRecord::restoreBringsBackTheLastBatch()
     QCOMPARE(window.resultColour(), red);
     const RecordFile::Contents record = RecordFile::read(recordFile);
     QCOMPARE(record.lines.size(), 4);
-    QCOMPARE(record.lines.last().result, SendResult::Repeated);
+    QCOMPARE(record.lines.last().outcome, SendOutcome::Repeated);
     QCOMPARE(record.lines.last().batch, record.lines.first().batch);
     QVERIFY(answerer.boxes.isEmpty());
 }

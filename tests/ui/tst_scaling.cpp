@@ -36,7 +36,7 @@ void TestScaling::windowScalesAsAWhole()
     // The face of a port button, sampled in its middle-left, is its colour
     // at every scale: the button grew with the window.
     const QImage shot = grabbed.toImage();
-    const ColourButton *com1 = window.portButton(1);
+    const ColourButton *com1 = window.portButton(Port::Com1);
     const QPointF face = QPointF(com1->mapTo(&window.mainWindow, QPoint(5, com1->height() / 2))) * scale;
     QCOMPARE(QColor(shot.pixel(face.toPoint())).rgb(), qRgb(0xFF, 0xC0, 0xC0));
     const QPointF beyond =

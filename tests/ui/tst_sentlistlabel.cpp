@@ -99,7 +99,7 @@ void TestSentListLabel::tooltipHasTheWholeBatchWhenClipped()
 
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     QLabel *label = sentList(window);
     const QRect place = label->geometry();
     send(window, oneTo(sends));
@@ -154,7 +154,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers()
 
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     send(window, sends);
     if (recountAfter)
         window.recount();
@@ -188,7 +188,7 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
 
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     send(window, {12, 5});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     window.ui().recountButton->setFocus();

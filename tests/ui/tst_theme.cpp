@@ -59,7 +59,7 @@ QImage afterARepeat(Theme theme)
     apply(theme);
     Window window;
     MessageBoxAnswerer answerer;
-    window.clickPort(1);
+    window.clickPort(Port::Com1);
     window.type(QStringLiteral("12"));
     window.confirm();
     window.confirm();
@@ -145,8 +145,8 @@ void TestTheme::portCaptionsAreBlackOnADarkTheme()
     apply(Theme::DarkColours);
     Window window;
     if (open)
-        window.clickPort(1);
-    const QImage button = window.portButton(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window.clickPort(Port::Com1);
+    const QImage button = window.portButton(Port::Com1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     int dark = 0;
     for (int y = 3; y < button.height() - 3; ++y) {
