@@ -11,7 +11,11 @@ TestPorts::TestPorts(const QString &settingsFile)
 PortDirectory TestPorts::directory(const PortMap &commandLine)
 {
     return PortDirectory(
-        commandLine, std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat), [this] { return present; },
+        commandLine, std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat),
+        [this] {
+            ++scans;
+            return present;
+        },
         platform);
 }
 

@@ -24,6 +24,8 @@ public:
     // What the system lists; a test may change it, as when an adapter is
     // plugged in. The directories made below see every change.
     QList<PresentPort> present;
+    // How often the directories made below looked at what is present.
+    int scans = 0;
 
     PortDirectory directory(const PortMap &commandLine = {});
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 
+#include <functional>
+
 #include <unistd.h>
 
 // The menu on a port button that chooses the device it opens, through the
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void deviceNameLongerThanAPathIsDamage();
     void toolTipNamesTheDeviceBehind();
     void adapterPluggedInAfterStartIsFound();
+    void eachActionScansThePortsOnce();
     void longNamesFitTheScreen();
 };
 
@@ -513,6 +516,35 @@ void TestPortMenu::adapterPluggedInAfterStartIsFound()
 
     window.ports.present = {adapterOn(window.com1.slavePath())};
     sendTwelve(window, Port::Com1, window.com1);
+}
+
+// Scanning takes a moment, and two scans in one action could see different
+// ports: the menu, what is picked from it, the tooltip and the open each
+// weigh the device against one scan.
+void TestPortMenu::eachActionScansThePortsOnce()
+{
+    Window window{PortMap{}};
+    window.ports.present = {adapterOn(window.com1.slavePath()), adapterOn(window.com2.slavePath())};
+    const auto scansFor = [&window](const std::function<void()> &action) {
+        const int before = window.ports.scans;
+        action();
+        return window.ports.scans - before;
+    };
+
+    QMenu *menu = nullptr;
+    QCOMPARE(scansFor([&] { menu = openMenu(window, Port::Com1); }), 1);
+    QVERIFY(menu);
+    QCOMPARE(scansFor([&] { pick(menu, window.com2.slavePath()); }), 0);
+    QCOMPARE(scansFor([&] { menu = openMenu(window, Port::Com2); }), 1);
+    QCOMPARE(scansFor([&] {
+                 const InputDialogAnswerer answerer(window.com1.slavePath());
+                 pick(menu, QStringLiteral("其他设备…"));
+             }),
+             0);
+    QCOMPARE(scansFor([&] { toolTipOf(window, Port::Com1); }), 1);
+    QCOMPARE(scansFor([&] { window.clickPort(Port::Com1); }), 1);
+    QVERIFY(window.portOpen());
+    QCOMPARE(window.mainWindow.serialLine().device(), window.com2.slavePath());
 }
 
 // A stable name and a long path given on the command line: the device
