@@ -2,12 +2,12 @@
 
 #include "addressframe.h"
 #include "appearance.h"
+#include "batch.h"
 #include "filedialoganswerer.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
 #include "recordline.h"
-#include "batch.h"
 #include "statistics.h"
 #include "testports.h"
 #include "texts.h"
@@ -48,14 +48,9 @@ bool writeRecord(const QString &path, int lines)
         return false;
     QByteArray bytes = RecordFormat::header();
     QDateTime now(QDate(2025, 12, 13), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600);
-    RecordLine line{now,
-                    {now, QStringLiteral("5eed1e55")},
-                    Port::Com1,
-                    QStringLiteral("/dev/ttyUSB0"),
-                    0,
-                    {},
-                    SendOutcome::Sent,
-                    0};
+    RecordLine line{
+        now, {now, QStringLiteral("5eed1e55")}, Port::Com1, QStringLiteral("/dev/ttyUSB0"), 0, {}, SendOutcome::Sent,
+        0};
     const int last = lines - LastBatch;
     for (int i = 0; i < lines; ++i) {
         const int place = i < last ? i % Batch::Size + 1 : i - last + 1;

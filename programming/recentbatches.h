@@ -17,8 +17,8 @@ struct Found {
     // Newest first, by their last number, each as it would go on: with no
     // numbers when it ended with its 127th.
     QList<Batch> batches;
-    int skipped = 0;              // lines that could not be read, in what was read
-    QString error;                // why the record could not be read
+    int skipped = 0; // lines that could not be read, in what was read
+    QString error;   // why the record could not be read
 };
 
 // The last batches with numbers that went out, at most count of them.

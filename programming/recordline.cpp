@@ -1,9 +1,9 @@
 #include "recordline.h"
 
 #include "addressframe.h"
+#include "batch.h"
 #include "csvline.h"
 #include "numberentry.h"
-#include "batch.h"
 
 #include <QStringList>
 
@@ -97,9 +97,9 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
         return line;
     const QString &place = fields[Columns1 + 1];
     line.place = place.toInt();
-    const bool placeFits =
-        wentOut(line.outcome) ? line.place >= 1 && line.place <= Batch::Size && place == QString::number(line.place)
-                       : place.isEmpty();
+    const bool placeFits = wentOut(line.outcome)
+                               ? line.place >= 1 && line.place <= Batch::Size && place == QString::number(line.place)
+                               : place.isEmpty();
     if (line.batch.tag.isEmpty() || !placeFits)
         return std::nullopt;
     return line;

@@ -16,7 +16,7 @@ class QSettings;
 // Remembered choices that can be no device, found as the store was read: the
 // settings were damaged.
 struct DamagedChoices {
-    QString file;     // or, on Windows, the registry key
+    QString file;      // or, on Windows, the registry key
     QList<Port> ports; // whose device name is longer than the system's limit on a path
 };
 

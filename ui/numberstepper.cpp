@@ -1,7 +1,7 @@
 #include "numberstepper.h"
 
-#include "numberstep.h"
 #include "batch.h"
+#include "numberstep.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "sentlistlabel.h"
 
-#include "menukey.h"
 #include "batch.h"
+#include "menukey.h"
 #include "texts.h"
 
 #include <QContextMenuEvent>

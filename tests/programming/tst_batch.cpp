@@ -99,9 +99,9 @@ void TestBatch::texts_data()
     QTest::newRow("ten fill one row") << eleven.mid(0, 10) << QStringLiteral(" 11 22 33 44 55 66 77 88 99 110")
                                       << QStringLiteral("11 22 33 44 55 66 77 88 99 110")
                                       << QStringLiteral("11 22 33 44 55 66 77 88 99 110");
-    QTest::newRow("eleventh starts a row")
-        << eleven << QStringLiteral(" 11 22 33 44 55 66 77 88 99 110 121")
-        << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121") << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
+    QTest::newRow("eleventh starts a row") << eleven << QStringLiteral(" 11 22 33 44 55 66 77 88 99 110 121")
+                                           << QStringLiteral("11 22 33 44 55 66 77 88 99 110 121")
+                                           << QStringLiteral("11 22 33 44 55 66 77 88 99 110\n121");
     QTest::newRow("repeats kept") << QList<int>{3, 3} << QStringLiteral(" 3 3") << QStringLiteral("3 3")
                                   << QStringLiteral("3 3");
     QTest::newRow("only the batch after a recount")
@@ -125,7 +125,8 @@ void TestBatch::texts()
 // Restoring offers a batch by the port and device its last number went to.
 void TestBatch::keepsWhereItsLastNumberWent()
 {
-    const BatchId id{QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600), QStringLiteral("0a1b2c3d")};
+    const BatchId id{QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600),
+                     QStringLiteral("0a1b2c3d")};
     Batch batch(id);
     batch.add(5, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
     batch.add(6, Port::Com2, QStringLiteral("/dev/ttyUSB1"));

@@ -86,15 +86,16 @@ void TestPortResolution::resolves_data()
     const QString pts = QStringLiteral("/dev/pts/7");
 
     QTest::newRow("command line first") << Port::Com1 << pts << ftdi.device() << QString() << ttyS0 << all << pts;
-    QTest::newRow("then the remembered choice") << Port::Com1 << QString() << prolific.device() << QString() << ttyS0 << all
-                                                << prolific.device();
+    QTest::newRow("then the remembered choice")
+        << Port::Com1 << QString() << prolific.device() << QString() << ttyS0 << all << prolific.device();
     QTest::newRow("a remembered device that is unplugged still stands")
         << Port::Com2 << QString() << QStringLiteral("/dev/ttyUSB7") << QString() << ttyS1 << all
         << QStringLiteral("/dev/ttyUSB7");
     QTest::newRow("then the own COM1 when listed")
         << Port::Com1 << QString() << QString() << QString() << ttyS0 << all << ttyS0;
     QTest::newRow("COM1 of a laptop: first adapter, by its stable path, in stable order")
-        << Port::Com1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi} << ftdi.device();
+        << Port::Com1 << QString() << QString() << QString() << ttyS0 << QList<PresentPort>{prolific, ftdi}
+        << ftdi.device();
     QTest::newRow("COM2 not listed: second adapter")
         << Port::Com2 << QString() << QString() << QString() << ttyS1 << all << prolific.device();
     QTest::newRow("an adapter without a stable path by its device")
@@ -357,8 +358,9 @@ void TestPortResolution::detectionSkipsTheOtherButtonsDeviceThroughALink()
     const QString link = dir.filePath(QStringLiteral("bus"));
     QVERIFY(QFile::link(first, link));
 
-    QCOMPARE(resolveDevice(PortRequest{Port::Com2, QString(), QString(), link, ttyS1, {present(first), present(second)}}),
-             second);
+    QCOMPARE(
+        resolveDevice(PortRequest{Port::Com2, QString(), QString(), link, ttyS1, {present(first), present(second)}}),
+        second);
 }
 
 void TestPortResolution::lockFileNamesTheHolder_data()

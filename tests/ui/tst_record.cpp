@@ -150,8 +150,8 @@ void TestRecord::everySendIsRecorded()
         QCOMPARE(line.batch, record.lines.first().batch);
         QVERIFY(line.time >= line.batch.began);
     }
-    QVERIFY(bytesOf(window.recordFile()).endsWith(",发送失败,串口已断开,"
-                                                  + record.lines.first().batch.tag.toUtf8() + ",\r\n"));
+    QVERIFY(bytesOf(window.recordFile())
+                .endsWith(",发送失败,串口已断开," + record.lines.first().batch.tag.toUtf8() + ",\r\n"));
     // The failed send's own warning, and none about the record.
     QCOMPARE(answerer.boxes.size(), 1);
 }
