@@ -7,7 +7,7 @@
 #include "menukey.h"
 #include "numberentry.h"
 #include "numberstepper.h"
-#include "pasteguard.h"
+#include "numbervalidator.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
@@ -67,7 +67,9 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     connect(m_ui->com2Button, &QPushButton::clicked, this, [this] { togglePort(2); });
     connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
     connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
-    connect(new PasteGuard(m_ui->numberBox), &PasteGuard::refused, this, &MainWindow::refusePaste);
+    // Queued, so that the warning box shows once the box has its text back.
+    connect(new NumberValidator(m_ui->numberBox), &NumberValidator::tooLong, this, &MainWindow::refuseNumber,
+            Qt::QueuedConnection);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
     connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
@@ -225,7 +227,7 @@ void MainWindow::numberEdited()
     m_ui->resultLine->showText(Texts::notYetSent);
 }
 
-void MainWindow::refusePaste()
+void MainWindow::refuseNumber()
 {
     warn(Texts::systemTitle, Texts::invalidNumber);
     m_ui->numberBox->selectAll();

@@ -43,7 +43,7 @@ protected:
 private:
     void togglePort(int port);
     void numberEdited();
-    void refusePaste();
+    void refuseNumber();
     void confirm();
     void recount();
     void portLost();
