@@ -17,9 +17,7 @@
 #include "ui_mainwindow.h"
 #include "windowpalette.h"
 
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -72,7 +70,6 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
             Qt::QueuedConnection);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
-    connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
     new NumberStepper(m_ui->numberBox, &m_journal.batch());
     ignoreHeldEnter({m_ui->numberBox, m_ui->confirmButton, m_ui->recountButton, m_ui->com1Button, m_ui->com2Button});
     connectRecord();
@@ -281,11 +278,6 @@ void MainWindow::recount()
 {
     m_journal.recount();
     m_ui->sentList->showBatch(m_journal.batch());
-}
-
-void MainWindow::copySentNumbers()
-{
-    QGuiApplication::clipboard()->setText(m_journal.batch().copyText());
 }
 
 void MainWindow::selectNumberBox()

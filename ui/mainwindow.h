@@ -47,7 +47,6 @@ private:
     void confirm();
     void recount();
     void portLost();
-    void copySentNumbers();
     void connectPortMenus();
     void connectRecord();
 
