@@ -34,6 +34,16 @@ void setPointSize(const std::initializer_list<QWidget *> &widgets, qreal points)
     }
 }
 
+// The text's colour in every state of the window: active, inactive and
+// disabled alike.
+void setTextColour(const std::initializer_list<QWidget *> &widgets, const QColor &colour)
+{
+    QPalette colours;
+    colours.setColor(QPalette::WindowText, colour);
+    for (QWidget *widget : widgets)
+        widget->setPalette(colours);
+}
+
 } // namespace
 
 MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *parent)
@@ -50,6 +60,11 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     // Like its default font, which the form gives, the window's colours do
     // not follow the desktop's theme.
     setPalette(windowPalette());
+    setTextColour({m_ui->statusHeading, m_ui->resultHeading, m_ui->sentHeading}, Colours::heading);
+    setTextColour({m_ui->instructionsHeading}, Colours::instructionsHeading);
+    setTextColour({m_ui->portStatus}, Colours::portStatus);
+    setTextColour({m_ui->sentList}, Colours::sentNumbers);
+    setTextColour({m_ui->resultLine, m_ui->numberPrompt, m_ui->instructions}, Colours::normal);
     setPointSize({m_ui->statusHeading, m_ui->resultHeading, m_ui->numberBox, m_ui->com1Button, m_ui->com2Button},
                  14.25);
     setPointSize({m_ui->recountButton, m_ui->confirmButton, m_ui->instructions}, 10.5);
