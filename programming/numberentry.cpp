@@ -1,5 +1,7 @@
 #include "numberentry.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<int> digitValue(QChar c)
@@ -17,7 +19,7 @@ std::optional<int> digitValue(QChar c)
 std::optional<quint8> parseSpeakerNumber(QStringView text)
 {
     const QStringView digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 3)
+    if (digits.isEmpty() || digits.size() > NumberLength)
         return std::nullopt;
 
     int value = 0;
@@ -38,4 +40,30 @@ std::optional<quint8> sendableAddress(QStringView text)
     if (!parsed || !isValidAddress(*parsed))
         return std::nullopt;
     return parsed;
+}
+
+NumberEdit editNumber(QStringView before, QStringView after, qsizetype cursor)
+{
+    // What follows the cursor was there before; what precedes the new part
+    // is as long as the two texts agree, but no further than the cursor.
+    const qsizetype tail = after.size() - cursor;
+    const qsizetype furthest = std::max<qsizetype>(0, std::min(cursor, before.size() - tail));
+    qsizetype start = 0;
+    while (start < furthest && before[start] == after[start])
+        ++start;
+    const QStringView added = after.mid(start, cursor - start);
+
+    if (added.size() <= 1) {
+        if (after.size() > NumberLength)
+            return {NumberEdit::Outcome::Ignored, {}, 0};
+        return {NumberEdit::Outcome::Taken, after.toString(), cursor};
+    }
+    const QStringView trimmed = added.trimmed();
+    if (trimmed.isEmpty())
+        return {NumberEdit::Outcome::Ignored, {}, 0};
+    QString text = after.left(start).toString();
+    text.append(trimmed).append(after.mid(cursor));
+    if (text.size() > NumberLength)
+        return {NumberEdit::Outcome::TooLong, {}, 0};
+    return {NumberEdit::Outcome::Taken, text, start + trimmed.size()};
 }

@@ -7,7 +7,7 @@
 #include "menukey.h"
 #include "numberentry.h"
 #include "numberstepper.h"
-#include "pasteguard.h"
+#include "numbervalidator.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
@@ -17,9 +17,7 @@
 #include "ui_mainwindow.h"
 #include "windowpalette.h"
 
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -34,6 +32,16 @@ void setPointSize(const std::initializer_list<QWidget *> &widgets, qreal points)
         font.setPointSizeF(points);
         widget->setFont(font);
     }
+}
+
+// The text's colour in every state of the window: active, inactive and
+// disabled alike.
+void setTextColour(const std::initializer_list<QWidget *> &widgets, const QColor &colour)
+{
+    QPalette colours;
+    colours.setColor(QPalette::WindowText, colour);
+    for (QWidget *widget : widgets)
+        widget->setPalette(colours);
 }
 
 } // namespace
@@ -52,6 +60,11 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     // Like its default font, which the form gives, the window's colours do
     // not follow the desktop's theme.
     setPalette(windowPalette());
+    setTextColour({m_ui->statusHeading, m_ui->resultHeading, m_ui->sentHeading}, Colours::heading);
+    setTextColour({m_ui->instructionsHeading}, Colours::instructionsHeading);
+    setTextColour({m_ui->portStatus}, Colours::portStatus);
+    setTextColour({m_ui->sentList}, Colours::sentNumbers);
+    setTextColour({m_ui->resultLine, m_ui->numberPrompt, m_ui->instructions}, Colours::normal);
     setPointSize({m_ui->statusHeading, m_ui->resultHeading, m_ui->numberBox, m_ui->com1Button, m_ui->com2Button},
                  14.25);
     setPointSize({m_ui->recountButton, m_ui->confirmButton, m_ui->instructions}, 10.5);
@@ -67,10 +80,11 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
         connect(portButton(port), &QPushButton::clicked, this, [this, port] { togglePort(port); });
     connect(m_ui->numberBox, &QLineEdit::textChanged, this, &MainWindow::numberEdited);
     connect(m_ui->numberBox, &QLineEdit::returnPressed, m_ui->confirmButton, &QPushButton::click);
-    connect(new PasteGuard(m_ui->numberBox), &PasteGuard::refused, this, &MainWindow::refusePaste);
+    // Queued, so that the warning box shows once the box has its text back.
+    connect(new NumberValidator(m_ui->numberBox), &NumberValidator::tooLong, this, &MainWindow::refuseNumber,
+            Qt::QueuedConnection);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
-    connect(m_ui->sentList, &SentListLabel::copyRequested, this, &MainWindow::copySentNumbers);
     new NumberStepper(m_ui->numberBox, &m_journal.batch());
     ignoreHeldEnter({m_ui->numberBox, m_ui->confirmButton, m_ui->recountButton, m_ui->com1Button, m_ui->com2Button});
     connectRecord();
@@ -217,7 +231,7 @@ void MainWindow::numberEdited()
     m_ui->resultLine->showText(Texts::notYetSent);
 }
 
-void MainWindow::refusePaste()
+void MainWindow::refuseNumber()
 {
     warn(Texts::systemTitle, Texts::invalidNumber);
     m_ui->numberBox->selectAll();
@@ -272,11 +286,6 @@ void MainWindow::recount()
 {
     m_journal.recount();
     m_ui->sentList->showBatch(m_journal.batch());
-}
-
-void MainWindow::copySentNumbers()
-{
-    QGuiApplication::clipboard()->setText(m_journal.batch().copyText());
 }
 
 void MainWindow::selectNumberBox()

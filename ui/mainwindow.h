@@ -43,11 +43,10 @@ protected:
 private:
     void togglePort(Port port);
     void numberEdited();
-    void refusePaste();
+    void refuseNumber();
     void confirm();
     void recount();
     void portLost();
-    void copySentNumbers();
     void connectPortMenus();
     void connectRecord();
 

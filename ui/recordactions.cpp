@@ -6,11 +6,15 @@
 #include "sentlistlabel.h"
 #include "texts.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
@@ -65,14 +69,40 @@ QString suggestedExportFile()
 RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window)
     : QObject(window)
     , m_journal(journal)
+    , m_list(list)
     , m_window(window)
+    , m_menu(new QMenu(list))
+    , m_entries(fillMenu())
 {
-    // Whether there is a batch to bring back is read from the record as the
-    // menu opens, not at start, where it would cost every start its time.
-    connect(list, &SentListLabel::menuRequested, this, [this, list] { list->offerRestore(offerRestore()); });
-    connect(list, &SentListLabel::restoreRequested, this, &RecordActions::restore);
-    connect(list, &SentListLabel::exportRequested, this, &RecordActions::exportRecord);
-    connect(list, &SentListLabel::openFolderRequested, this, &RecordActions::openFolder);
+    connect(list, &QWidget::customContextMenuRequested, this, &RecordActions::showMenu);
+}
+
+RecordActions::Entries RecordActions::fillMenu()
+{
+    QAction *copy = addEntry(Texts::copyNumbers);
+    connect(copy, &QAction::triggered, this, &RecordActions::copyNumbers);
+    connect(addEntry(Texts::exportRecord), &QAction::triggered, this, &RecordActions::exportRecord);
+    QAction *restore = addEntry(QString());
+    connect(restore, &QAction::triggered, this, [this] { this->restore(0); });
+    QMenu *restoreMenu = m_menu->addMenu(Texts::restoreBatch);
+    connect(addEntry(Texts::openRecordFolder), &QAction::triggered, this, &RecordActions::openFolder);
+    return {copy, restore, restoreMenu};
+}
+
+QAction *RecordActions::addEntry(const QString &text)
+{
+    auto *action = new QAction(text, this);
+    m_menu->addAction(action);
+    return action;
+}
+
+// Whether there is a batch to bring back is read from the record as the menu
+// opens, not at start, where it would cost every start its time.
+void RecordActions::showMenu(const QPoint &pos)
+{
+    m_entries.copy->setEnabled(m_journal.batch().count() > 0);
+    offerRestore();
+    m_menu->popup(m_list->mapToGlobal(pos));
 }
 
 void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
@@ -82,13 +112,24 @@ void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
                        fileAndReason(m_journal.recordFile(), reasonOf(*failure)));
 }
 
-QStringList RecordActions::offerRestore()
+void RecordActions::offerRestore()
 {
     m_offered = m_journal.restorable();
-    QStringList names;
-    for (const Batch &batch : std::as_const(m_offered))
-        names.append(nameOf(batch));
-    return names;
+    const qsizetype count = m_offered.size();
+    m_entries.restore->setVisible(count == 1);
+    if (count == 1)
+        m_entries.restore->setText(Texts::restoreNamedBatch.arg(nameOf(m_offered.constFirst())));
+    m_entries.restoreMenu->menuAction()->setVisible(count > 1);
+    m_entries.restoreMenu->clear();
+    for (int batch = 0; batch < count; ++batch) {
+        connect(m_entries.restoreMenu->addAction(nameOf(m_offered[batch])), &QAction::triggered, this,
+                [this, batch] { restore(batch); });
+    }
+}
+
+void RecordActions::copyNumbers()
+{
+    QGuiApplication::clipboard()->setText(m_journal.batch().copyText());
 }
 
 void RecordActions::restore(int offered)

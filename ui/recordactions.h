@@ -12,15 +12,19 @@
 
 #include <optional>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QProgressDialog;
 class QWidget;
 class SendJournal;
 class SentListLabel;
 
-// The record of every send as the installer meets it: what the sent list's
-// menu does with it (exports it to a file of the installer's choice, brings
-// the last batch back, opens its folder), and the warning when it could not
-// take a send. What there is to show comes out through the signals.
+// The sent list's menu and what it does: copies the batch's numbers, exports
+// the record of every send to a file of the installer's choice, brings the
+// last batch back, opens the record's folder; and the warning when the
+// record could not take a send. What there is to show comes out through the
+// signals.
 class RecordActions : public QObject
 {
     Q_OBJECT
@@ -38,8 +42,20 @@ Q_SIGNALS:
     void warning(const QString &title, const QString &message, const QString &details);
 
 private:
-    // The names of the batches the menu offers to bring back.
-    QStringList offerRestore();
+    // The entries whose state changes as the menu opens.
+    struct Entries {
+        QAction *copy;
+        QAction *restore;
+        QMenu *restoreMenu;
+    };
+
+    Entries fillMenu();
+    QAction *addEntry(const QString &text);
+    void showMenu(const QPoint &pos);
+    // The batches the record has to bring back: one as an entry of its own,
+    // several, newest first, in a menu of their own.
+    void offerRestore();
+    void copyNumbers();
     void restore(int offered);
     void exportRecord();
     void tellExported(const QString &target, const ExportOutcome &outcome);
@@ -47,7 +63,10 @@ private:
     QString askForExportFile() const;
 
     SendJournal &m_journal;
+    SentListLabel *m_list;
     QWidget *m_window;
+    QMenu *m_menu;
+    Entries m_entries;
     // What the menu offered as it opened last.
     QList<Batch> m_offered;
     // The progress of the export running, if one is.

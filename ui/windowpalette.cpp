@@ -11,6 +11,10 @@ struct RoleColours {
     QRgb disabled;
 };
 
+// Qt 6.4's own light palette, Fusion's standard palette, which is also what
+// Qt gives an application where the desktop has no palette to give. Written
+// out rather than asked of the style, so that the window keeps it whatever
+// the style or the desktop's theme.
 constexpr std::array<RoleColours, 20> LightDesktop = {{
     {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
     {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},         {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},

@@ -5,7 +5,10 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(NumberEdit::Outcome)
 
 class TestNumberEntry : public QObject
 {
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void everyShortTextAgreesWithAnIndependentReading();
     void sendable_data();
     void sendable();
+    void edit_data();
+    void edit();
 };
 
 namespace {
@@ -138,6 +143,61 @@ void TestNumberEntry::sendable()
     QCOMPARE(sendable.has_value(), address.has_value());
     if (address)
         QCOMPARE(int(*sendable), *address);
+}
+
+// The box held "before"; an edit left "after", the cursor at "cursor", just
+// behind what came in.
+void TestNumberEntry::edit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<NumberEdit::Outcome>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursorAfter");
+
+    const auto taken = NumberEdit::Outcome::Taken;
+    const auto ignored = NumberEdit::Outcome::Ignored;
+    const auto tooLong = NumberEdit::Outcome::TooLong;
+    // One key at a time, whatever it is, up to the box's length.
+    QTest::newRow("typed digit") << u"1"_s << u"12"_s << 2 << taken << u"12"_s << 2;
+    QTest::newRow("typed letter, warned about elsewhere") << u"1"_s << u"1a"_s << 2 << taken << u"1a"_s << 2;
+    QTest::newRow("typed blank is kept") << u"4"_s << u"4 "_s << 2 << taken << u"4 "_s << 2;
+    QTest::newRow("typed between two digits") << u"13"_s << u"123"_s << 2 << taken << u"123"_s << 2;
+    QTest::newRow("fourth key") << u"123"_s << u"1234"_s << 4 << ignored << QString() << 0;
+    QTest::newRow("fourth key before the others") << u"123"_s << u"4123"_s << 1 << ignored << QString() << 0;
+    QTest::newRow("last digit deleted") << u"5"_s << QString() << 0 << taken << QString() << 0;
+    QTest::newRow("full box's text replaced by a key") << u"127"_s << u"4"_s << 1 << taken << u"4"_s << 1;
+    // Several characters at once: pasted or dropped.
+    QTest::newRow("blanks around trimmed") << QString() << u"  45"_s << 4 << taken << u"45"_s << 2;
+    QTest::newRow("tab and newline around trimmed") << QString() << u"\t45\n"_s << 4 << taken << u"45"_s << 2;
+    QTest::newRow("ideographic blanks trimmed") << QString() << u"\u30001\u3000"_s << 3 << taken << u"1"_s << 1;
+    QTest::newRow("over a selected digit") << u"7"_s << u"12"_s << 2 << taken << u"12"_s << 2;
+    QTest::newRow("over a full box") << u"127"_s << u" 45 "_s << 4 << taken << u"45"_s << 2;
+    QTest::newRow("between two digits, trimmed to fit") << u"17"_s << u"1 2 7"_s << 4 << taken << u"127"_s << 2;
+    QTest::newRow("beside a digit, trimmed to fit") << u"12"_s << u"12 3 "_s << 5 << taken << u"123"_s << 3;
+    QTest::newRow("full-width digits") << QString() << u"１２"_s << 2 << taken << u"１２"_s << 2;
+    QTest::newRow("only blanks") << u"7"_s << u"   "_s << 3 << ignored << QString() << 0;
+    QTest::newRow("four digits are not cut to three") << QString() << u"1000"_s << 4 << tooLong << QString() << 0;
+    QTest::newRow("beside a digit, too long") << u"7"_s << u"7100"_s << 4 << tooLong << QString() << 0;
+    QTest::newRow("two digits beside two") << u"12"_s << u"3412"_s << 2 << tooLong << QString() << 0;
+}
+
+void TestNumberEntry::edit()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QFETCH(NumberEdit::Outcome, outcome);
+    QFETCH(QString, text);
+    QFETCH(int, cursorAfter);
+
+    const NumberEdit edit = editNumber(before, after, cursor);
+    QCOMPARE(edit.outcome, outcome);
+    if (outcome != NumberEdit::Outcome::Taken)
+        return;
+    QCOMPARE(edit.text, text);
+    QCOMPARE(edit.cursor, qsizetype(cursorAfter));
 }
 
 QTEST_GUILESS_MAIN(TestNumberEntry)

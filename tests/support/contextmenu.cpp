@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -33,23 +32,20 @@ QAction *walk(const QMenu &menu, const QStringList &path, const QString &above, 
 
 QStringList chooseFromContextMenu(QWidget *widget, const QString &entry)
 {
-    QStringList offered;
-    // The menu runs its own event loop; it is answered from inside it.
-    QTimer::singleShot(0, widget, [&offered, entry] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        const QStringList path = entry.isEmpty() ? QStringList() : entry.split(u'>');
-        QAction *chosen = walk(*menu, path, {}, offered);
-        if (chosen && path.size() == 1)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        else if (chosen)
-            chosen->trigger();
-        if (menu->isVisible())
-            menu->close();
-    });
     const QPoint at = widget->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList offered;
+    const QStringList path = entry.isEmpty() ? QStringList() : entry.split(u'>');
+    QAction *chosen = walk(*menu, path, {}, offered);
+    if (chosen && path.size() == 1)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    else if (chosen)
+        chosen->trigger();
+    if (menu->isVisible())
+        menu->close();
     return offered;
 }

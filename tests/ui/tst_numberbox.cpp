@@ -146,6 +146,8 @@ void TestNumberBox::pastedTextIsTrimmedAndTakenWhole_data()
         << Pasting::Keys << QStringLiteral("7") << QStringLiteral("  45") << QStringLiteral("45") << 0;
     QTest::newRow("four digits, Ctrl+V") << Pasting::Keys << QStringLiteral("7") << QStringLiteral("1000")
                                          << QStringLiteral("7") << 1;
+    QTest::newRow("only blanks, Ctrl+V") << Pasting::Keys << QStringLiteral("7") << QStringLiteral(" \t ")
+                                         << QStringLiteral("7") << 0;
     QTest::newRow("two digits, Ctrl+V") << Pasting::Keys << QStringLiteral("7") << QStringLiteral("12")
                                         << QStringLiteral("12") << 0;
     QTest::newRow("a tab and a newline around, the menu")
@@ -172,8 +174,14 @@ void TestNumberBox::pastedTextIsTrimmedAndTakenWhole()
     window.numberBox()->selectAll();
     MessageBoxAnswerer answerer;
     pasteInto(window.numberBox(), text, how);
+    // The warning comes once the box has taken the paste back.
+    QCOMPARE(window.numberBox()->text(), shown);
+    QCoreApplication::processEvents();
 
     QCOMPARE(window.numberBox()->text(), shown);
+    // Refused, it stays selected, so that the next paste replaces it.
+    if (shown == before)
+        QCOMPARE(window.numberBox()->selectedText(), before);
     QCOMPARE(answerer.boxes.size(), warnings);
     for (const MessageBoxAnswerer::Box &box : answerer.boxes)
         verifyWarning(box, QStringLiteral("系统信息"),

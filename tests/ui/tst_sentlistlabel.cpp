@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTimer>
 
 // The sent list in its fixed label: what does not fit is clipped, the tooltip
 // then has every number, and the context menu copies them.
@@ -54,28 +53,25 @@ bool clipped(const QLabel &label)
     return needed.height() > label.height();
 }
 
-// Opens the label's context menu as a right-click does; while it is up,
-// notes what it offers and picks its first entry, then closes it.
+// Opens the label's context menu as a right-click does; notes what it
+// offers and picks its first entry, then closes it.
 void pickFromContextMenu(QLabel &label, QStringList &offered, bool &enabled)
 {
-    QTimer::singleShot(0, &label, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        const QList<QAction *> actions = menu->actions();
-        for (const QAction *action : actions) {
-            if (action->isVisible())
-                offered.append(action->text());
-        }
-        enabled = !actions.isEmpty() && actions.first()->isEnabled();
-        if (!actions.isEmpty())
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
-        if (menu->isVisible())
-            menu->close();
-    });
     const QPoint at = label.rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, label.mapToGlobal(at));
     QApplication::sendEvent(&label, &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
+        if (action->isVisible())
+            offered.append(action->text());
+    }
+    enabled = !actions.isEmpty() && actions.first()->isEnabled();
+    if (!actions.isEmpty())
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+    if (menu->isVisible())
+        menu->close();
 }
 
 } // namespace
@@ -196,18 +192,6 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
     QLabel *list = sentList(window);
     QCOMPARE(QApplication::focusWidget(), list);
 
-    QStringList offered;
-    QTimer::singleShot(0, list, [&offered] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (const QAction *action : menu->actions()) {
-            if (action->isVisible())
-                offered.append(action->text());
-        }
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
     if (shiftF10) {
         QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     } else {
@@ -216,6 +200,15 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
         QContextMenuEvent key(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
         QApplication::sendEvent(list, &key);
     }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList offered;
+    for (const QAction *action : menu->actions()) {
+        if (action->isVisible())
+            offered.append(action->text());
+    }
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
 
     QCOMPARE(offered,
              (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("打开记录文件夹")}));
