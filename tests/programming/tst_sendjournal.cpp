@@ -68,8 +68,10 @@ public:
             writeOld(words.mid(1));
         else if (verb == u"fail")
             it.journal->notSent(sendOf(it, words[1].toInt()), SendFailure::PortLost);
-        else
+        else if (verb == u"send")
             sendAll(it, words[1]);
+        else
+            QFAIL(qPrintable(u"no such step: "_s + step));
     }
 
     SendJournal &journal() { return *m_copies[u'A'].journal; }
