@@ -2,13 +2,13 @@
 
 #include "addressframe.h"
 #include "appearance.h"
+#include "controls.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
 #include "recordfile.h"
 #include "statistics.h"
 #include "testports.h"
-#include "ui_mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,15 +135,15 @@ bool runConfirmBench(int sends, QTextStream &out)
         out << "Confirm to line: the window was not shown\n";
         return false;
     }
-    const Ui::MainWindow &ui = window.ui();
-    QTest::mouseClick(ui.com1Button, Qt::LeftButton);
+    const Controls controls(window);
+    QTest::mouseClick(controls.com1Button, Qt::LeftButton);
     if (!window.serialLine().isOpen()) {
         out << "Confirm to line: COM1 did not open on " << com1.slavePath() << "\n";
         return false;
     }
-    ui.numberBox->setFocus();
-    QTest::keyClicks(ui.numberBox, QString::number(Number));
-    QPushButton *const confirm = ui.confirmButton;
+    controls.numberBox->setFocus();
+    QTest::keyClicks(controls.numberBox, QString::number(Number));
+    QPushButton *const confirm = controls.confirmButton;
 
     std::vector<double> toLine;
     std::vector<double> wholeClick;

@@ -3,6 +3,7 @@
 #include "addressframe.h"
 #include "appearance.h"
 #include "batch.h"
+#include "controls.h"
 #include "filedialoganswerer.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
@@ -11,7 +12,6 @@
 #include "statistics.h"
 #include "testports.h"
 #include "texts.h"
-#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -152,8 +152,8 @@ bool runRecordBench(int lines, QTextStream &out)
         out << "Record: the window was not shown\n";
         return false;
     }
-    const Ui::MainWindow &ui = window.ui();
-    QWidget *const list = ui.sentList;
+    const Controls controls(window);
+    QWidget *const list = controls.sentList;
 
     std::vector<double> menu;
     std::vector<double> restore;
@@ -175,7 +175,7 @@ bool runRecordBench(int lines, QTextStream &out)
         });
         restore.push_back(restored);
         const bool back = window.sentBatch().count() == LastBatch;
-        QTest::mouseClick(ui.recountButton, Qt::LeftButton);
+        QTest::mouseClick(controls.recountButton, Qt::LeftButton);
         if (restored < 0 || !back) {
             out << "Record: 恢复上次批次 did not bring the last batch back (offered: " << offered << ")\n";
             return false;
@@ -187,7 +187,7 @@ bool runRecordBench(int lines, QTextStream &out)
     const FileDialogAnswerer files(target);
     const double idle = residentKilobytes("VmRSS:");
     resetPeakMemory();
-    const QString before = ui.resultLine->text();
+    const QString before = controls.resultLine->text();
     QElapsedTimer exportClock;
     QElapsedTimer tick;
     double longestWait = 0;
@@ -206,7 +206,7 @@ bool runRecordBench(int lines, QTextStream &out)
     exportClock.start();
     tick.start();
     ticker.start();
-    const bool exported = QTest::qWaitFor([&] { return ui.resultLine->text() != before; }, ExportTimeoutMs);
+    const bool exported = QTest::qWaitFor([&] { return controls.resultLine->text() != before; }, ExportTimeoutMs);
     const double exportSeconds = double(exportClock.elapsed()) / 1000;
     ticker.stop();
     const double aboveIdle = (residentKilobytes("VmHWM:") - idle) / 1024;
@@ -218,8 +218,8 @@ bool runRecordBench(int lines, QTextStream &out)
                 QStringLiteral("ms"));
     out << "  slowest of the runs: menu " << QString::number(percentile(menu, 100), 'f', 3) << " ms, restore "
         << QString::number(percentile(restore, 100), 'f', 3) << " ms\n";
-    out << "  导出记录…: " << (exported ? ui.resultLine->text().trimmed() : QStringLiteral("did not end")) << " in "
-        << exportSeconds << " s, " << QFile(target).size() / 1000000 << " MB written\n";
+    out << "  导出记录…: " << (exported ? controls.resultLine->text().trimmed() : QStringLiteral("did not end"))
+        << " in " << exportSeconds << " s, " << QFile(target).size() / 1000000 << " MB written\n";
     printTarget(out, QStringLiteral("export's peak memory above idle"), aboveIdle, ExportMemoryCeilingMB,
                 QStringLiteral("MB"));
     out << "  longest the window's events waited during the export: " << QString::number(longestWait, 'f', 1)

@@ -31,7 +31,6 @@ public:
 
     // For tests and the benchmark, which drive the window as an installer
     // would and look at what it shows.
-    const Ui::MainWindow &ui() const { return *m_ui; }
     const Batch &sentBatch() const { return m_journal.batch(); }
     const QString &recordFile() const { return m_journal.recordFile(); }
     const SerialLine &serialLine() const { return *m_line; }

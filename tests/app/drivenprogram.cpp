@@ -13,11 +13,11 @@
 
 #include "application.h"
 #include "contextmenu.h"
+#include "controls.h"
 #include "filedialoganswerer.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "texts.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -39,30 +39,30 @@ MainWindow *theWindow()
 
 QString perform(MainWindow &window, const QString &command, const MessageBoxAnswerer &boxes)
 {
-    const Ui::MainWindow &ui = window.ui();
+    const Controls controls(window);
     const QString verb = command.section(u' ', 0, 0);
     const QString argument = command.section(u' ', 1);
     if (verb == u"open") {
-        ui.com1Button->click();
+        controls.com1Button->click();
         return window.serialLine().isOpen() ? QStringLiteral("open") : QStringLiteral("closed");
     }
     if (verb == u"send") {
-        ui.numberBox->setText(argument);
-        ui.confirmButton->click();
-        return ui.resultLine->text() + u'|' + ui.sentList->text();
+        controls.numberBox->setText(argument);
+        controls.confirmButton->click();
+        return controls.resultLine->text() + u'|' + controls.sentList->text();
     }
     if (verb == u"menu") {
-        const QStringList offered = chooseFromContextMenu(window.ui().sentList, argument);
-        return offered.join(u',') + u'|' + ui.resultLine->text() + u'|' + ui.sentList->text();
+        const QStringList offered = chooseFromContextMenu(controls.sentList, argument);
+        return offered.join(u',') + u'|' + controls.resultLine->text() + u'|' + controls.sentList->text();
     }
     if (verb == u"export") {
         const FileDialogAnswerer files(argument);
-        const QString before = ui.resultLine->text();
-        chooseFromContextMenu(window.ui().sentList, Texts::exportRecord);
+        const QString before = controls.resultLine->text();
+        chooseFromContextMenu(controls.sentList, Texts::exportRecord);
         // It runs on a thread of its own; the result line tells its end.
-        if (!QTest::qWaitFor([&ui, &before] { return ui.resultLine->text() != before; }, 30000))
+        if (!QTest::qWaitFor([&controls, &before] { return controls.resultLine->text() != before; }, 30000))
             return QStringLiteral("(the export did not end)");
-        return ui.resultLine->text();
+        return controls.resultLine->text();
     }
     if (verb == u"buttons")
         return boxes.boxes.isEmpty() ? QString() : boxes.boxes.constLast().buttonTexts.join(u',');

@@ -3,8 +3,8 @@
 // while a port is open.
 
 #include "application.h"
+#include "controls.h"
 #include "mainwindow.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,7 +21,7 @@ void openCom1OnceShown()
             auto *window = qobject_cast<MainWindow *>(widget);
             if (!window)
                 continue;
-            window->ui().com1Button->click();
+            Controls(*window).com1Button->click();
             std::puts(window->serialLine().isOpen() ? "open" : "closed");
             std::fflush(stdout);
         }

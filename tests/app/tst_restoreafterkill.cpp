@@ -1,5 +1,6 @@
 #include "addressframe.h"
 #include "pseudoterminal.h"
+#include "readfile.h"
 #include "recordfile.h"
 
 #include <QProcess>
@@ -102,12 +103,6 @@ QString listOf(const QList<int> &numbers)
     return list;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestRestoreAfterKill::batchComesBackAfterKill_data()
@@ -147,7 +142,7 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
         QCOMPARE(line.read(int(frames.size())), frames);
         program.pullThePower();
     }
-    const QByteArray recordAtKill = bytesOf(recordFile);
+    const QByteArray recordAtKill = readFile(recordFile);
     QCOMPARE(RecordFile::parse(recordAtKill).lines.size(), before.size());
 
     const QString name =
@@ -168,7 +163,7 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
              (repeat ? repeatedText : sentText) + u'|' + listOf(before + QList<int>{after}));
     QCOMPARE(line.read(4), buildAddressFrame(static_cast<quint8>(after)));
 
-    const QByteArray record = bytesOf(recordFile);
+    const QByteArray record = readFile(recordFile);
     QVERIFY(record.startsWith(recordAtKill));
     const RecordFile::Contents contents = RecordFile::parse(record);
     QCOMPARE(contents.skipped, 0);
@@ -181,7 +176,7 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     const QString exported = home.filePath(QStringLiteral("交接.csv"));
     QCOMPARE(program.ask(QStringLiteral("export ") + exported),
              QStringLiteral("    记录已导出，共 %1 行。").arg(before.size() + 1));
-    QCOMPARE(bytesOf(exported), "\xEF\xBB\xBF" + record);
+    QCOMPARE(readFile(exported), "\xEF\xBB\xBF" + record);
 }
 
 // Two copies of the program, each on a line of its own, sending 200 numbers
@@ -216,7 +211,7 @@ void TestRestoreAfterKill::twoCopiesShareOneRecord()
         second.pullThePower();
     }
 
-    const QByteArray record = bytesOf(recordFile);
+    const QByteArray record = readFile(recordFile);
     const RecordFile::Contents contents = RecordFile::parse(record);
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(contents.lines.size(), 2 * Sends);

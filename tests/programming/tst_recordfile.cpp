@@ -1,4 +1,5 @@
 #include "blockedfile.h"
+#include "readfile.h"
 #include "recordexport.h"
 #include "recordfile.h"
 #include "smallfilesystem.h"
@@ -42,12 +43,6 @@ const QByteArray header = QByteArrayLiteral("格式版本,时间,批次,串口,�
 const QByteArray line = QByteArrayLiteral(
     "1,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,7F 8C AA 59,已发送,\r\n");
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -90,7 +85,7 @@ void TestRecordFile::appends()
         write(path, before);
 
     QCOMPARE(RecordFile::append(path, line), std::nullopt);
-    QCOMPARE(contentsOf(path), after);
+    QCOMPARE(readFile(path), after);
 }
 
 void TestRecordFile::appendFails_data()
@@ -162,7 +157,7 @@ void TestRecordFile::failedAppendLeavesTheFileAsItWas()
     QCOMPARE(failure->words, BlockedFile::systemError(error));
     QCOMPARE(QFile::exists(path), !before.isEmpty());
     if (!before.isEmpty())
-        QCOMPARE(contentsOf(path), before);
+        QCOMPARE(readFile(path), before);
 }
 
 // Copies of the program, here threads each with the file open on its own,
@@ -187,7 +182,7 @@ void TestRecordFile::copiesAppendingAtOnce()
         copy.join();
 
     QCOMPARE(failures.load(), 0);
-    QCOMPARE(contentsOf(path), header + line.repeated(Copies * Lines));
+    QCOMPARE(readFile(path), header + line.repeated(Copies * Lines));
 }
 
 void TestRecordFile::readsFiles_data()
@@ -239,7 +234,7 @@ void TestRecordFile::exports()
     QVERIFY(!outcome.cancelled);
     QCOMPARE(outcome.unreadable, QString());
     QCOMPARE(outcome.unwritable, QString());
-    QCOMPARE(contentsOf(target), "\xEF\xBB\xBF" + header + line + line);
+    QCOMPARE(readFile(target), "\xEF\xBB\xBF" + header + line + line);
     QCOMPARE(told, QList<qint64>{QFileInfo(recordFile).size()});
 }
 

@@ -14,6 +14,8 @@ class TestLockFile : public QObject
 private Q_SLOTS:
     void readsTheHolder_data();
     void readsTheHolder();
+    void lockFileNamesTheHolder_data();
+    void lockFileNamesTheHolder();
     void decidesWhoStandsInTheWay_data();
     void decidesWhoStandsInTheWay();
     void findsEachFolderOnce();
@@ -77,6 +79,45 @@ void TestLockFile::readsTheHolder()
     QFETCH(std::optional<qint64>, pid);
 
     QCOMPARE(lockPid(content), pid);
+}
+
+void TestLockFile::lockFileNamesTheHolder_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("lockFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("pid");
+
+    QTest::newRow("classic lock, pid padded") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
+                                              << QByteArray("      4242\n") << qint64(4242);
+    QTest::newRow("Qt's lock, pid, program and host")
+        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4243\nminicom\nhost\n")
+        << qint64(4243);
+    QTest::newRow("device in a folder of /dev")
+        << QStringLiteral("/dev/pts/3") << QStringLiteral("LCK..pts_3") << QByteArray("17\n") << qint64(17);
+    QTest::newRow("device given by name")
+        << QStringLiteral("ttyACM0") << QStringLiteral("LCK..ttyACM0") << QByteArray("18\n") << qint64(18);
+    QTest::newRow("another device's lock")
+        << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4242\n") << qint64(0);
+    QTest::newRow("no pid in it") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
+                                  << QByteArray("locked\n") << qint64(0);
+}
+
+void TestLockFile::lockFileNamesTheHolder()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, lockFile);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, pid);
+
+    QTemporaryDir empty;
+    QTemporaryDir locks;
+    QFile file(locks.filePath(lockFile));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    QCOMPARE(lockHolder(device, {empty.path(), locks.path()}), pid);
 }
 
 // The file of the lock that keeps this process out, or empty when none does.

@@ -1,4 +1,3 @@
-#include "lockfile.h"
 #include "portdirectory.h"
 #include "portresolution.h"
 
@@ -27,8 +26,6 @@ private Q_SLOTS:
     void sameWindowsPortUnderOtherNames_data();
     void sameWindowsPortUnderOtherNames();
     void detectionSkipsTheOtherButtonsDeviceThroughALink();
-    void lockFileNamesTheHolder_data();
-    void lockFileNamesTheHolder();
 };
 
 namespace {
@@ -361,45 +358,6 @@ void TestPortResolution::detectionSkipsTheOtherButtonsDeviceThroughALink()
     QCOMPARE(
         resolveDevice(PortRequest{Port::Com2, QString(), QString(), link, ttyS1, {present(first), present(second)}}),
         second);
-}
-
-void TestPortResolution::lockFileNamesTheHolder_data()
-{
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<QString>("lockFile");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<qint64>("pid");
-
-    QTest::newRow("classic lock, pid padded") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
-                                              << QByteArray("      4242\n") << qint64(4242);
-    QTest::newRow("Qt's lock, pid, program and host")
-        << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4243\nminicom\nhost\n")
-        << qint64(4243);
-    QTest::newRow("device in a folder of /dev")
-        << QStringLiteral("/dev/pts/3") << QStringLiteral("LCK..pts_3") << QByteArray("17\n") << qint64(17);
-    QTest::newRow("device given by name")
-        << QStringLiteral("ttyACM0") << QStringLiteral("LCK..ttyACM0") << QByteArray("18\n") << qint64(18);
-    QTest::newRow("another device's lock")
-        << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("LCK..ttyUSB0") << QByteArray("4242\n") << qint64(0);
-    QTest::newRow("no pid in it") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("LCK..ttyUSB0")
-                                  << QByteArray("locked\n") << qint64(0);
-}
-
-void TestPortResolution::lockFileNamesTheHolder()
-{
-    QFETCH(QString, device);
-    QFETCH(QString, lockFile);
-    QFETCH(QByteArray, content);
-    QFETCH(qint64, pid);
-
-    QTemporaryDir empty;
-    QTemporaryDir locks;
-    QFile file(locks.filePath(lockFile));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-
-    QCOMPARE(lockHolder(device, {empty.path(), locks.path()}), pid);
 }
 
 QTEST_GUILESS_MAIN(TestPortResolution)

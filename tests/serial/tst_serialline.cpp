@@ -3,6 +3,7 @@
 #include "lockfile.h"
 #include "portfailuredetails.h"
 #include "pseudoterminal.h"
+#include "readfile.h"
 #include "serialline.h"
 #include "unavailabledevice.h"
 
@@ -302,7 +303,7 @@ void TestSerialLine::foreignLocks()
 
     Pty pty;
     const ForeignLock lock(pty.slavePath(), lockContent(form, pid));
-    QCOMPARE(contentOf(lock.file()), lock.content());
+    QCOMPARE(readFile(lock.file()), lock.content());
     const QDateTime written = QFileInfo(lock.file()).lastModified();
 
     SerialLine line;
@@ -317,7 +318,7 @@ void TestSerialLine::foreignLocks()
         const bool named = form != LockForm::Garbage && form != LockForm::Empty;
         QCOMPARE(failure->holderPid, named ? pid : 0);
         QCOMPARE(failure->lockFile, named ? QString() : lock.file());
-        QCOMPARE(contentOf(lock.file()), lock.content());
+        QCOMPARE(readFile(lock.file()), lock.content());
         QCOMPARE(QFileInfo(lock.file()).lastModified(), written);
         return;
     }
@@ -325,7 +326,7 @@ void TestSerialLine::foreignLocks()
     QCOMPARE(line.write(buildAddressFrame(12)), SendOutcome::Sent);
     QCOMPARE(pty.read(4), buildAddressFrame(12));
     // Qt's lock took the stale one's place; it begins with this program's id.
-    QVERIFY(contentOf(lock.file()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(readFile(lock.file()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     line.close();
     QVERIFY(!QFileInfo::exists(lock.file()));
 }
@@ -346,7 +347,7 @@ void TestSerialLine::lockIsNamedAfterTheRealDevice()
     QVERIFY(!line.open(Port::Com1, link, SpeakerBus));
     QCOMPARE(line.device(), link);
     const QString lock = QDir(folder).filePath(lockFileName(pty.slavePath()));
-    QVERIFY(contentOf(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(readFile(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(lockFileName(link))));
     line.close();
     QVERIFY(!QFileInfo::exists(lock));

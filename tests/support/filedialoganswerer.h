@@ -1,20 +1,19 @@
 #pragma once
 
+#include "dialoganswerer.h"
+
+#include <QFileDialog>
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 // While it lives, every file dialog that opens (Qt's own, not the desktop's)
 // is recorded and answered: with the file given, or cancelled when there is
 // none.
-class FileDialogAnswerer : public QObject
+class FileDialogAnswerer
 {
-    Q_OBJECT
-
 public:
     explicit FileDialogAnswerer(const QString &answer = QString());
-    ~FileDialogAnswerer() override;
 
     struct Dialog {
         QString title;
@@ -23,9 +22,8 @@ public:
     };
     QList<Dialog> dialogs;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QString m_answer;
+    void record(const QFileDialog *dialog);
+
+    DialogAnswerer<QFileDialog> m_answerer;
 };

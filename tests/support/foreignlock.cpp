@@ -20,12 +20,6 @@ QString qtLockFolder()
     return usable == folders.cend() ? QString() : *usable;
 }
 
-QByteArray contentOf(const QString &file)
-{
-    QFile read(file);
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray("(none)");
-}
-
 QByteArray lockContent(LockForm form, qint64 pid)
 {
     const QByteArray decimal = QByteArray::number(pid);

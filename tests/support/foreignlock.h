@@ -17,9 +17,6 @@ enum class LockForm {
 // folders that this process may read and write; empty if there is none.
 QString qtLockFolder();
 
-// What the file holds now, or "(none)" when there is no such file.
-QByteArray contentOf(const QString &file);
-
 // A lock naming the process in the given form, as another program writes it.
 QByteArray lockContent(LockForm form, qint64 pid);
 

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "dialoganswerer.h"
+
 #include <QFont>
-#include <QObject>
+#include <QInputDialog>
+#include <QList>
 #include <QString>
 
 // While it lives, every input dialog that opens is recorded and answered:
 // with the text given, or cancelled when there is none.
-class InputDialogAnswerer : public QObject
+class InputDialogAnswerer
 {
-    Q_OBJECT
-
 public:
     explicit InputDialogAnswerer(const QString &answer = QString());
-    ~InputDialogAnswerer() override;
 
     struct Dialog {
         QString title;
@@ -23,9 +23,8 @@ public:
     };
     QList<Dialog> dialogs;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QString m_answer;
+    void record(const QInputDialog *dialog);
+
+    DialogAnswerer<QInputDialog> m_answerer;
 };

@@ -1,10 +1,7 @@
 #include "messageboxanswerer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -14,39 +11,31 @@ QString asRead(QString text)
     return text.remove(QChar(0x200B));
 }
 
+void pressOk(QMessageBox *box)
+{
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
 } // namespace
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown)
     : m_onShown(std::move(onShown))
+    , m_answerer([this](QMessageBox *box) { record(box); }, pressOk)
 {
-    qApp->installEventFilter(this);
 }
 
-MessageBoxAnswerer::~MessageBoxAnswerer()
+void MessageBoxAnswerer::record(QMessageBox *box)
 {
-    qApp->removeEventFilter(this);
-}
-
-bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QMessageBox *>(watched);
-    if (box && event->type() == QEvent::Show) {
-        QStringList buttonTexts;
-        for (const QAbstractButton *button : box->buttons())
-            buttonTexts.append(button->text());
-        boxes.append({box->windowTitle(), asRead(box->text()), asRead(box->informativeText()), box->icon(),
-                      box->standardButtons(), buttonTexts});
-        if (m_onShown)
-            m_onShown(box);
-        // Answered from the box's own event loop, once it runs.
-        QTimer::singleShot(0, box, [box] {
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-    }
-    return QObject::eventFilter(watched, event);
+    QStringList buttonTexts;
+    for (const QAbstractButton *button : box->buttons())
+        buttonTexts.append(button->text());
+    boxes.append({box->windowTitle(), asRead(box->text()), asRead(box->informativeText()), box->icon(),
+                  box->standardButtons(), buttonTexts});
+    if (m_onShown)
+        m_onShown(box);
 }
 
 void verifyWarning(const MessageBoxAnswerer::Box &box, const QString &title, const QString &text)

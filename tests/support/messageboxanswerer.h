@@ -1,18 +1,17 @@
 #pragma once
 
+#include "dialoganswerer.h"
+
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
 
 #include <functional>
 
 // While it lives, every message box that opens is recorded and answered with
 // OK, so that a handler waiting on a modal box runs on in a test. Its texts
 // are recorded as they read, without the invisible chances to break a line.
-class MessageBoxAnswerer : public QObject
+class MessageBoxAnswerer
 {
-    Q_OBJECT
-
 public:
     struct Box {
         QString title;
@@ -25,15 +24,14 @@ public:
 
     // onShown runs while the box is up, to look at the window behind it.
     explicit MessageBoxAnswerer(std::function<void(QMessageBox *)> onShown = {});
-    ~MessageBoxAnswerer() override;
 
     QList<Box> boxes;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    void record(QMessageBox *box);
+
     std::function<void(QMessageBox *)> m_onShown;
+    DialogAnswerer<QMessageBox> m_answerer;
 };
 
 // A warning box: exclamation icon, one OK button, this title and message.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "appearance.h"
+#include "closedport.h"
 #include "colourbutton.h"
+#include "controls.h"
 #include "mainwindow.h"
 #include "testports.h"
-#include "ui_mainwindow.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -20,12 +21,6 @@ using TestLine = AbsentPort;
 #include "pseudoterminal.h"
 using TestLine = Pty;
 #endif
-
-// A control of the window, named in a test's table by its member in the
-// form, so that a misspelt name does not compile.
-using Control = QWidget *(*)(const Ui::MainWindow &);
-Q_DECLARE_METATYPE(Control)
-#define CONTROL(member) static_cast<Control>([](const Ui::MainWindow &ui) -> QWidget * { return ui.member; })
 
 // The real window with COM1 and COM2 on pseudo-terminals (or on the devices
 // given as on the command line, or as the ports say), shown and active so
@@ -45,6 +40,7 @@ struct Window {
     TestPorts ports;
     QTemporaryDir dataFolder;
     MainWindow mainWindow;
+    const Controls controls{mainWindow};
 
     Window()
         : mainWindow(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), ownRecord())
@@ -72,16 +68,15 @@ struct Window {
 
     QString recordFile() const { return mainWindow.recordFile(); }
 
-    const Ui::MainWindow &ui() const { return mainWindow.ui(); }
-    QWidget *control(Control of) const { return of(ui()); }
-    ColourButton *portButton(Port port) const { return port == Port::Com1 ? ui().com1Button : ui().com2Button; }
-    QLineEdit *numberBox() const { return ui().numberBox; }
+    QWidget *control(Control of) const { return of(controls); }
+    ColourButton *portButton(Port port) const { return port == Port::Com1 ? controls.com1Button : controls.com2Button; }
+    QLineEdit *numberBox() const { return controls.numberBox; }
     bool portOpen() const { return mainWindow.serialLine().isOpen(); }
 
     static void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void clickPort(Port port) const { click(portButton(port)); }
-    void confirm() const { click(ui().confirmButton); }
-    void recount() const { click(ui().recountButton); }
+    void confirm() const { click(controls.confirmButton); }
+    void recount() const { click(controls.recountButton); }
 
     // ASCII as key presses; anything else the way an input method hands it
     // over, one committed character at a time.
@@ -99,20 +94,19 @@ struct Window {
         }
     }
 
-    QString result() const { return ui().resultLine->text(); }
-    QColor resultColour() const { return ui().resultLine->palette().color(QPalette::WindowText); }
-    QString sentList() const { return ui().sentList->text(); }
+    QString result() const { return controls.resultLine->text(); }
+    QColor resultColour() const { return controls.resultLine->palette().color(QPalette::WindowText); }
+    QString sentList() const { return controls.sentList->text(); }
 
     // Both port buttons offer to open, pink and enabled; no port is open.
     void verifyPortsClosed() const
     {
-        QCOMPARE(portButton(Port::Com1)->text(), QStringLiteral("打开COM1"));
-        QCOMPARE(portButton(Port::Com2)->text(), QStringLiteral("打开COM2"));
         for (const Port port : BothPorts) {
-            QCOMPARE(portButton(port)->faceColour(), QColor(0xFF, 0xC0, 0xC0));
+            QCOMPARE(portButton(port)->text(), ClosedPort::buttonText(port));
+            QCOMPARE(portButton(port)->faceColour(), QColor(ClosedPort::face));
             QVERIFY(portButton(port)->isEnabled());
         }
-        QCOMPARE(ui().portStatus->text(), QStringLiteral("串行口没有打开,还不能对音箱进行操作."));
+        QCOMPARE(controls.portStatus->text(), ClosedPort::status());
         QVERIFY(!portOpen());
     }
 

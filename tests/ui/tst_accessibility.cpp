@@ -105,7 +105,7 @@ void TestAccessibility::everyControlIsNamedAndDescribed()
         QVERIFY2(!name.isEmpty() && !iface->text(QAccessible::Description).isEmpty(),
                  qPrintable(control->objectName()));
         const auto *label = qobject_cast<QLabel *>(control);
-        if (label && label != window.ui().instructionsHeading)
+        if (label && label != window.controls.instructionsHeading)
             QVERIFY2(name.contains(label->text().trimmed()),
                      qPrintable(control->objectName() + QStringLiteral(": ") + name));
     }
@@ -119,16 +119,15 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
 
     QTest::newRow("number box, with its keys") << CONTROL(numberBox) << QStringLiteral("音箱号码")
                                                << QStringLiteral("输入1到127之间的号码，按↑键加1，按↓键减1");
-    QTest::newRow("COM1, by its caption") << CONTROL(com1Button) << QStringLiteral("打开COM1")
-                                          << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
-    QTest::newRow("COM2, by its caption") << CONTROL(com2Button) << QStringLiteral("打开COM2")
-                                          << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
+    QTest::newRow("COM1, by its caption")
+        << CONTROL(com1Button) << ClosedPort::buttonText(Port::Com1) << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
+    QTest::newRow("COM2, by its caption")
+        << CONTROL(com2Button) << ClosedPort::buttonText(Port::Com2) << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
     QTest::newRow("Confirm, without the blanks")
         << CONTROL(confirmButton) << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
     QTest::newRow("Recount, without the blanks")
         << CONTROL(recountButton) << QStringLiteral("重新计数") << QStringLiteral("清空已设置的号码，开始新的一批");
-    QTest::newRow("port status line") << CONTROL(portStatus)
-                                      << QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")
+    QTest::newRow("port status line") << CONTROL(portStatus) << QStringLiteral("串口状态：") + ClosedPort::status()
                                       << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
     QTest::newRow("result line, leading blanks left out")
         << CONTROL(resultLine)
@@ -173,9 +172,9 @@ void TestAccessibility::changesAreAnnounced_data()
                                                   {CONTROL(portStatus),
                                                    QStringLiteral("串口状态：串行口:COM1,4800,N,8,1 准备就绪")}};
     QTest::newRow("port closed") << open << QStringLiteral("COM1")
-                                 << Announcements{{CONTROL(com1Button), QStringLiteral("打开COM1")},
-                                                  {CONTROL(portStatus),
-                                                   QStringLiteral("串口状态：串行口没有打开,还不能对音箱进行操作.")}};
+                                 << Announcements{
+                                        {CONTROL(com1Button), ClosedPort::buttonText(Port::Com1)},
+                                        {CONTROL(portStatus), QStringLiteral("串口状态：") + ClosedPort::status()}};
     QTest::newRow("number typed")
         << open << QStringLiteral("1")
         << Announcements{

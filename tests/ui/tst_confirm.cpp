@@ -1,6 +1,7 @@
 #include "addressframe.h"
 #include "heldkey.h"
 #include "messageboxanswerer.h"
+#include "recordfile.h"
 #include "window.h"
 
 #include <QSignalSpy>
@@ -22,7 +23,7 @@ private Q_SLOTS:
     void rejectedNumberIsNotSent_data();
     void rejectedNumberIsNotSent();
     void nothingIsSentBeforeANumberIsTyped();
-    void failedSendIsNotRecorded();
+    void failedSendIsRecordedButNotListed();
     void stalledLineSetsNoNumber();
     void portPulledWhileIdleIsReportedOnce();
     void disconnectRacingAClickShowsOneBoxAtATime();
@@ -306,8 +307,9 @@ void TestConfirm::nothingIsSentBeforeANumberIsTyped()
 }
 
 // The adapter is pulled and Confirm pressed before the loss was noticed: the
-// write finds it, and one box says the number was not set.
-void TestConfirm::failedSendIsNotRecorded()
+// write finds it, and one box says the number was not set. The record keeps
+// the attempt; the sent list does not show it.
+void TestConfirm::failedSendIsRecordedButNotListed()
 {
     Window window;
     MessageBoxAnswerer answerer;
@@ -315,11 +317,16 @@ void TestConfirm::failedSendIsNotRecorded()
     window.type(QStringLiteral("7"));
 
     window.com1.closeMaster();
-    window.ui().confirmButton->click();
+    window.controls.confirmButton->click();
 
     verifyNothingSet(window, answerer);
     window.verifyPortsClosed();
     verifyNumberBoxSelected(window);
+
+    const RecordFile::Contents record = RecordFile::read(window.recordFile());
+    QCOMPARE(record.lines.size(), 1);
+    QCOMPARE(record.lines[0].number, quint8(7));
+    QCOMPARE(record.lines[0].outcome, SendOutcome::PortLost);
 
     QTest::qWait(100);
     QCOMPARE(answerer.boxes.size(), 1);
@@ -388,7 +395,7 @@ void TestConfirm::disconnectRacingAClickShowsOneBoxAtATime()
     QSignalSpy lost(&window.mainWindow.serialLine(), &SerialLine::lost);
     window.com1.closeMaster();
     QVERIFY(lost.wait());
-    window.ui().confirmButton->click();
+    window.controls.confirmButton->click();
 
     QTRY_COMPARE(answerer.boxes.size(), 2);
     QCOMPARE(mostOpen, 1);

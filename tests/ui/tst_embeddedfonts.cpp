@@ -1,5 +1,5 @@
 #include "texts.h"
-#include "ui_mainwindow.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,11 +77,9 @@ void TestEmbeddedFonts::holdEveryCharacterOfTheTexts()
     const QStringList texts = textsOfTheWindow();
     QVERIFY2(!texts.isEmpty(), "lupdate's list of the window's texts is read");
     // Read as the window shows them, escapes and all.
-    QWidget window;
-    Ui::MainWindow form;
-    form.setupUi(&window);
-    for (const QString &text :
-         {window.windowTitle(), form.instructions->text(), Texts::resultInitial, Texts::notYetSent, Texts::portNotOpen})
+    const Window window;
+    for (const QString &text : {window.mainWindow.windowTitle(), window.controls.instructions->text(),
+                                Texts::resultInitial, Texts::notYetSent, Texts::portNotOpen})
         QVERIFY2(texts.contains(text), qPrintable(text));
 
     const QRawFont font(QResource(file).uncompressedData(), 16);

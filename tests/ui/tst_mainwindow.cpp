@@ -60,8 +60,7 @@ void TestMainWindow::startupTexts_data()
     QTest::newRow("window caption, as the menu entry has it")
         << Control() << QByteArray("windowTitle") << QString::fromUtf8(SPEAKER_CAPTION);
     QTest::newRow("status heading") << CONTROL(statusHeading) << text << QStringLiteral("状态提示:");
-    QTest::newRow("port status") << CONTROL(portStatus) << text
-                                 << QStringLiteral("串行口没有打开,还不能对音箱进行操作.");
+    QTest::newRow("port status") << CONTROL(portStatus) << text << ClosedPort::status();
     QTest::newRow("result heading") << CONTROL(resultHeading) << text << QStringLiteral("操作结果:");
     QTest::newRow("result, in double quotes")
         << CONTROL(resultLine) << text
@@ -74,8 +73,8 @@ void TestMainWindow::startupTexts_data()
         << CONTROL(numberBox) << QByteArray("toolTip") << QStringLiteral("1-126，按↑键加1，按↓键减1");
     QTest::newRow("Recount") << CONTROL(recountButton) << text << QStringLiteral("重 新 计 数");
     QTest::newRow("Confirm") << CONTROL(confirmButton) << text << QStringLiteral("确 认 设 置");
-    QTest::newRow("COM1") << CONTROL(com1Button) << text << QStringLiteral("打开COM1");
-    QTest::newRow("COM2") << CONTROL(com2Button) << text << QStringLiteral("打开COM2");
+    QTest::newRow("COM1") << CONTROL(com1Button) << text << ClosedPort::buttonText(Port::Com1);
+    QTest::newRow("COM2") << CONTROL(com2Button) << text << ClosedPort::buttonText(Port::Com2);
     QTest::newRow("instructions heading") << CONTROL(instructionsHeading) << text << QStringLiteral("* 操作说明 *");
     QTest::newRow("instructions") << CONTROL(instructions) << text << instructions;
 }
@@ -97,9 +96,9 @@ void TestMainWindow::startupTexts()
 void TestMainWindow::keyboardWalksTheControlsInOrder()
 {
     Window window;
-    const Ui::MainWindow &ui = window.ui();
-    const QList<QWidget *> order = {ui.com2Button,    ui.numberBox, ui.confirmButton,
-                                    ui.recountButton, ui.sentList,  ui.com1Button};
+    const Controls &controls = window.controls;
+    const QList<QWidget *> order = {controls.com2Button,    controls.numberBox, controls.confirmButton,
+                                    controls.recountButton, controls.sentList,  controls.com1Button};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -225,7 +224,7 @@ void TestMainWindow::drawsTextureBordersFacesAndLine()
     const QImage texture = QImage(QStringLiteral(":/images/texture.jpg")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(640, 836));
 
-    const QWidget *instructions = window.ui().instructionsPanel;
+    const QWidget *instructions = window.controls.instructionsPanel;
     const QPoint inside = instructions->mapTo(&window.mainWindow, instructions->contentsRect().topLeft());
     int matching = 0;
     for (int y = 0; y < 40; ++y) {
@@ -247,10 +246,10 @@ void TestMainWindow::drawsTextureBordersFacesAndLine()
     for (const Port port : BothPorts) {
         const ColourButton *button = window.portButton(port);
         const QPoint face = button->mapTo(&window.mainWindow, QPoint(4, button->height() / 2));
-        QCOMPARE(shot.pixel(face), qRgb(0xFF, 0xC0, 0xC0));
+        QCOMPARE(shot.pixel(face), ClosedPort::face);
     }
 
-    const QWidget *entry = window.ui().entryPanel;
+    const QWidget *entry = window.controls.entryPanel;
     const QPoint panelOrigin = entry->mapTo(&window.mainWindow, QPoint());
     const QPoint lineStart = entry->mapTo(&window.mainWindow, entry->contentsRect().topLeft() + QPoint(0, 40));
     for (int x = 0; x < 296; x += 5) {

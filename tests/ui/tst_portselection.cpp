@@ -22,7 +22,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QColor pink(0xFF, 0xC0, 0xC0);
+const QColor pink(ClosedPort::face);
 const QColor green(0x80, 0xFF, 0x80);
 
 } // namespace
@@ -59,7 +59,7 @@ void TestPortSelection::opensAndClosesEachPort()
     QCOMPARE(window.portButton(other)->text(), otherCaption);
     QCOMPARE(window.portButton(other)->faceColour(), pink);
     QVERIFY(!window.portButton(other)->isEnabled());
-    QCOMPARE(window.ui().portStatus->text(), ready);
+    QCOMPARE(window.controls.portStatus->text(), ready);
     QCOMPARE(QApplication::focusWidget(), window.numberBox());
 
     // 4800 baud, one stop bit, no flow control, as the line keeps them (a

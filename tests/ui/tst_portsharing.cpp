@@ -1,6 +1,7 @@
 #include "foreignlock.h"
 #include "lockfile.h"
 #include "messageboxanswerer.h"
+#include "readfile.h"
 #include "window.h"
 
 #include <QDateTime>
@@ -64,7 +65,7 @@ void TestPortSharing::heldThroughAClassicLockIsRefused()
     QVERIFY(other.waitForStarted());
     Pty line;
     const ForeignLock lock(line.slavePath(), lockContent(LockForm::Classic, other.processId()));
-    QCOMPARE(contentOf(lock.file()), lock.content());
+    QCOMPARE(readFile(lock.file()), lock.content());
     const QDateTime written = QFileInfo(lock.file()).lastModified();
 
     Window window(PortMap{line.slavePath(), QString()});
@@ -75,7 +76,7 @@ void TestPortSharing::heldThroughAClassicLockIsRefused()
     QCOMPARE(firstDetail(boxes),
              line.slavePath() + QStringLiteral(": 已被其他程序占用（进程号 %1）").arg(other.processId()));
     window.verifyPortsClosed();
-    QCOMPARE(contentOf(lock.file()), lock.content());
+    QCOMPARE(readFile(lock.file()), lock.content());
     QCOMPARE(QFileInfo(lock.file()).lastModified(), written);
     other.kill();
     other.waitForFinished();
@@ -93,7 +94,7 @@ void TestPortSharing::openedThroughALinkLocksTheRealDevice()
 
     OpenedProgram program(link);
     QCOMPARE(program.said(), QByteArray("open"));
-    QVERIFY(contentOf(lock).startsWith(QByteArray::number(program.process.processId()) + '\n'));
+    QVERIFY(readFile(lock).startsWith(QByteArray::number(program.process.processId()) + '\n'));
     QVERIFY(!QFileInfo::exists(QDir(qtLockFolder()).filePath(lockFileName(link))));
 }
 

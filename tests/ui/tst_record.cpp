@@ -3,6 +3,7 @@
 #include "contextmenu.h"
 #include "filedialoganswerer.h"
 #include "messageboxanswerer.h"
+#include "readfile.h"
 #include "recordfile.h"
 #include "smallfilesystem.h"
 #include "window.h"
@@ -89,12 +90,6 @@ RecordLine sentLine(const BatchId &batch, int number, int place)
             place};
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Receives what the window asks the desktop to open.
 class UrlCatcher : public QObject
 {
@@ -131,9 +126,9 @@ void TestRecord::everySendIsRecorded()
     QCOMPARE(window.com1.read(12), framesOf({5, 12, 5}));
     window.com1.closeMaster();
     window.numberBox()->setText(QStringLiteral("7"));
-    window.ui().confirmButton->click();
+    window.controls.confirmButton->click();
 
-    QVERIFY(bytesOf(window.recordFile())
+    QVERIFY(readFile(window.recordFile())
                 .startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n"));
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
     QCOMPARE(record.skipped, 0);
@@ -150,7 +145,7 @@ void TestRecord::everySendIsRecorded()
         QCOMPARE(line.batch, record.lines.first().batch);
         QVERIFY(line.time >= line.batch.began);
     }
-    QVERIFY(bytesOf(window.recordFile())
+    QVERIFY(readFile(window.recordFile())
                 .endsWith(",发送失败,串口已断开," + record.lines.first().batch.tag.toUtf8() + ",\r\n"));
     // The failed send's own warning, and none about the record.
     QCOMPARE(answerer.boxes.size(), 1);
@@ -209,14 +204,14 @@ void TestRecord::fullDiskLeavesTheRecordAsItWas()
         record.write("x," + QByteArray(4096 - 30 - int(record.size()) - 4, 'x') + "\r\n");
     }
     disk.fill();
-    const QByteArray before = bytesOf(recordFile);
+    const QByteArray before = readFile(recordFile);
 
     send(window, {12});
 
     QCOMPARE(window.com1.read(8), framesOf({5, 12}));
     QCOMPARE(window.sentList(), QStringLiteral(" 5 12"));
     QCOMPARE(window.result(), sentText);
-    QCOMPARE(bytesOf(recordFile), before);
+    QCOMPARE(readFile(recordFile), before);
     QCOMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
@@ -261,12 +256,12 @@ void TestRecord::restoreBringsBackTheLastBatch()
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;
     QCOMPARE(window.sentList(), QString());
-    QVERIFY(chooseFromContextMenu(window.ui().sentList, QStringLiteral("恢复上次批次"))
+    QVERIFY(chooseFromContextMenu(window.controls.sentList, QStringLiteral("恢复上次批次"))
                 .contains(QStringLiteral("恢复上次批次：") + name));
     QCOMPARE(window.sentList(), QStringLiteral(" 5 12 5"));
     QCOMPARE(window.result(), QStringLiteral("    已恢复 %1。").arg(name) + skipped);
     QCOMPARE(window.resultColour(), blue);
-    const QStringList offeredAfter = chooseFromContextMenu(window.ui().sentList, QString());
+    const QStringList offeredAfter = chooseFromContextMenu(window.controls.sentList, QString());
     QVERIFY(!offeredAfter.join(u'|').contains(QStringLiteral("恢复上次批次")));
 
     send(window, {12});
@@ -324,7 +319,7 @@ void TestRecord::restoreOffersEachBatchByName()
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;
 
-    const QStringList menu = chooseFromContextMenu(window.ui().sentList, chosen);
+    const QStringList menu = chooseFromContextMenu(window.controls.sentList, chosen);
     QCOMPARE(menu.filter(QStringLiteral("恢复上次批次")), offered);
     QCOMPARE(window.sentList(), restored);
     QCOMPARE(window.result(), said);
@@ -342,7 +337,7 @@ void TestRecord::exportWritesTheWholeRecord()
     const QString target = out.filePath(QStringLiteral("交接.csv"));
     FileDialogAnswerer files(target);
 
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("导出记录…"));
     QTRY_COMPARE(window.result(), QStringLiteral("    记录已导出，共 3 行。"));
 
     QCOMPARE(files.dialogs.size(), 1);
@@ -351,7 +346,7 @@ void TestRecord::exportWritesTheWholeRecord()
     QVERIFY(documents.startsWith(m_home.path()));
     QCOMPARE(files.dialogs[0].offered,
              documents + QStringLiteral("/音箱地址记录-%1.csv").arg(QDate::currentDate().toString(u"yyyyMMdd")));
-    QCOMPARE(bytesOf(target), "\xEF\xBB\xBF" + bytesOf(window.recordFile()));
+    QCOMPARE(readFile(target), "\xEF\xBB\xBF" + readFile(window.recordFile()));
     QCOMPARE(window.result(), QStringLiteral("    记录已导出，共 3 行。"));
     QVERIFY(answerer.boxes.isEmpty());
 }
@@ -364,7 +359,7 @@ void TestRecord::cancelledExportWritesNothing()
     const QString resultBefore = window.result();
     FileDialogAnswerer files;
 
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("导出记录…"));
 
     QCOMPARE(files.dialogs.size(), 1);
     const QFileInfo offered(files.dialogs[0].offered);
@@ -379,19 +374,19 @@ void TestRecord::exportToAFolderThatCannotBeWritten()
     Window window;
     MessageBoxAnswerer answerer;
     send(window, {5, 12});
-    const QByteArray recordBefore = bytesOf(window.recordFile());
+    const QByteArray recordBefore = readFile(window.recordFile());
     const QString resultBefore = window.result();
     const QTemporaryDir dir;
     const QString target = BlockedFile::readOnlyFolder(dir) + QStringLiteral("/export.csv");
     FileDialogAnswerer files(target);
 
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("导出记录…"));
 
     QTRY_COMPARE(answerer.boxes.size(), 1);
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"), QStringLiteral("无法导出记录，请选择其他位置。"));
     QVERIFY2(answerer.boxes[0].informativeText.contains(target), qPrintable(answerer.boxes[0].informativeText));
     QVERIFY(!QFile::exists(target));
-    QCOMPARE(bytesOf(window.recordFile()), recordBefore);
+    QCOMPARE(readFile(window.recordFile()), recordBefore);
     QCOMPARE(window.result(), resultBefore);
 }
 
@@ -413,13 +408,13 @@ void TestRecord::cancelledExportLeavesNothing()
     const QTemporaryDir out;
     FileDialogAnswerer files(out.filePath(QStringLiteral("export.csv")));
 
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("导出记录…"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("导出记录…"));
     auto *progress = window.mainWindow.findChild<QProgressDialog *>();
     QVERIFY(progress);
     QVERIFY(!progress->isModal());
     send(window, {5});
     QCOMPARE(window.result(), sentText);
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("复制号码"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("复制号码"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
     QVERIFY(!progress->wasCanceled());
     progress->findChild<QPushButton *>()->click();
@@ -439,7 +434,7 @@ void TestRecord::openFolderShowsTheRecordsFolder()
     MessageBoxAnswerer answerer;
     UrlCatcher desktop;
 
-    chooseFromContextMenu(window.ui().sentList, QStringLiteral("打开记录文件夹"));
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("打开记录文件夹"));
 
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
     QVERIFY(QFileInfo(folder).isDir());

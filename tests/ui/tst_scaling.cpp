@@ -38,10 +38,10 @@ void TestScaling::windowScalesAsAWhole()
     const QImage shot = grabbed.toImage();
     const ColourButton *com1 = window.portButton(Port::Com1);
     const QPointF face = QPointF(com1->mapTo(&window.mainWindow, QPoint(5, com1->height() / 2))) * scale;
-    QCOMPARE(QColor(shot.pixel(face.toPoint())).rgb(), qRgb(0xFF, 0xC0, 0xC0));
+    QCOMPARE(QColor(shot.pixel(face.toPoint())).rgb(), ClosedPort::face);
     const QPointF beyond =
         QPointF(com1->mapTo(&window.mainWindow, QPoint(com1->width() + 3, com1->height() / 2))) * scale;
-    QVERIFY(QColor(shot.pixel(beyond.toPoint())).rgb() != qRgb(0xFF, 0xC0, 0xC0));
+    QVERIFY(QColor(shot.pixel(beyond.toPoint())).rgb() != ClosedPort::face);
 }
 
 void TestScaling::textsFit_data()

@@ -25,7 +25,7 @@ namespace {
 
 QLabel *sentList(const Window &window)
 {
-    return window.ui().sentList;
+    return window.controls.sentList;
 }
 
 // Confirms each number on COM1, which is open.
@@ -187,8 +187,8 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
     window.clickPort(Port::Com1);
     send(window, {12, 5});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    window.ui().recountButton->setFocus();
-    QTest::keyClick(window.ui().recountButton, Qt::Key_Tab);
+    window.controls.recountButton->setFocus();
+    QTest::keyClick(window.controls.recountButton, Qt::Key_Tab);
     QLabel *list = sentList(window);
     QCOMPARE(QApplication::focusWidget(), list);
 

@@ -130,7 +130,7 @@ void TestTheme::portCaptionsAreBlackOnADarkTheme_data()
 {
     QTest::addColumn<bool>("open");
     QTest::addColumn<QColor>("face");
-    QTest::newRow("打开COM1 on pink") << false << QColor(0xFF, 0xC0, 0xC0);
+    QTest::newRow("打开COM1 on pink") << false << QColor(ClosedPort::face);
     QTest::newRow("关闭COM1 on green") << true << QColor(0x80, 0xFF, 0x80);
 }
 
@@ -185,7 +185,7 @@ void TestTheme::dialogsDrawChineseInASystemFont()
         window.confirm();
         QCOMPARE(answerer.boxes.size(), 1);
     } else if (shown == u"menu") {
-        font = window.ui().sentList->findChild<QMenu *>()->font();
+        font = window.controls.sentList->findChild<QMenu *>()->font();
     } else {
         QToolTip::showText(window.mainWindow.mapToGlobal(QPoint(10, 10)), chinese, &window.mainWindow);
         const QWidgetList tips = QApplication::topLevelWidgets();
