@@ -175,7 +175,7 @@ bool runConfirmBench(int sends, QTextStream &out)
     printFigures(out, QStringLiteral("to line: click to the frame read on the other side"), toLine, 0.5, 2);
     printFigures(out, QStringLiteral("whole click: the frame, the record's line synced, the window"), wholeClick, 0, 5);
     out << "  frames  " << sends - lostFrames << " of " << sends << " arrived as "
-        << buildAddressFrame(Number).toHex(' ').toUpper() << "; lines recorded: " << record.lines.size()
+        << buildAddressFrame(Number).toHex(' ').toUpper() << "; lines recorded: " << record.entries.size()
         << "; message boxes opened: " << boxes.boxes.size() << "\n";
-    return lostFrames == 0 && record.lines.size() == sends && boxes.boxes.isEmpty();
+    return lostFrames == 0 && record.entries.size() == sends && boxes.boxes.isEmpty();
 }

@@ -8,7 +8,7 @@
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
 #include "pseudoterminal.h"
-#include "recordline.h"
+#include "recordentry.h"
 #include "statistics.h"
 #include "testports.h"
 #include "texts.h"
@@ -48,7 +48,7 @@ bool writeRecord(const QString &path, int lines)
         return false;
     QByteArray bytes = RecordFormat::header();
     QDateTime now(QDate(2025, 12, 13), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600);
-    RecordLine line{
+    RecordEntry line{
         now, {now, QStringLiteral("5eed1e55")}, Port::Com1, QStringLiteral("/dev/ttyUSB0"), 0, {}, SendOutcome::Sent,
         0};
     const int last = lines - LastBatch;
@@ -61,7 +61,7 @@ bool writeRecord(const QString &path, int lines)
         line.number = static_cast<quint8>(place);
         line.frame = buildAddressFrame(line.number);
         line.place = place;
-        bytes += formatRecordLine(line);
+        bytes += formatRecordEntry(line);
         if (bytes.size() > (1 << 20) && file.write(std::exchange(bytes, {})) < 0)
             return false;
     }
@@ -187,7 +187,7 @@ bool runRecordBench(int lines, QTextStream &out)
     const FileDialogAnswerer files(target);
     const double idle = residentKilobytes("VmRSS:");
     resetPeakMemory();
-    const QString before = controls.resultLine->text();
+    const QString before = controls.resultText->text();
     QElapsedTimer exportClock;
     QElapsedTimer tick;
     double longestWait = 0;
@@ -206,7 +206,7 @@ bool runRecordBench(int lines, QTextStream &out)
     exportClock.start();
     tick.start();
     ticker.start();
-    const bool exported = QTest::qWaitFor([&] { return controls.resultLine->text() != before; }, ExportTimeoutMs);
+    const bool exported = QTest::qWaitFor([&] { return controls.resultText->text() != before; }, ExportTimeoutMs);
     const double exportSeconds = double(exportClock.elapsed()) / 1000;
     ticker.stop();
     const double aboveIdle = (residentKilobytes("VmHWM:") - idle) / 1024;
@@ -218,7 +218,7 @@ bool runRecordBench(int lines, QTextStream &out)
                 QStringLiteral("ms"));
     out << "  slowest of the runs: menu " << QString::number(percentile(menu, 100), 'f', 3) << " ms, restore "
         << QString::number(percentile(restore, 100), 'f', 3) << " ms\n";
-    out << "  导出记录…: " << (exported ? controls.resultLine->text().trimmed() : QStringLiteral("did not end"))
+    out << "  导出记录…: " << (exported ? controls.resultText->text().trimmed() : QStringLiteral("did not end"))
         << " in " << exportSeconds << " s, " << QFile(target).size() / 1000000 << " MB written\n";
     printTarget(out, QStringLiteral("export's peak memory above idle"), aboveIdle, ExportMemoryCeilingMB,
                 QStringLiteral("MB"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filefault.h"
+#include "filefailure.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -23,7 +23,7 @@ public:
 
     // Why the file could not be opened, locked or measured; nothing once it
     // is.
-    const std::optional<FileFault> &fault() const { return m_fault; }
+    const std::optional<FileFailure> &failure() const { return m_failure; }
     qint64 size() const { return m_size; }
     // Whether the file is empty or its last byte ends a line.
     bool endsWithLineEnd() const { return m_endsWithLineEnd; }
@@ -31,19 +31,19 @@ public:
     // Adds the bytes at the end, in one write, and has them on the disk, not
     // only in the system's cache, before it returns. When that fails the file
     // is cut back to its length before, so that it holds all of them or none.
-    std::optional<FileFault> append(QByteArrayView bytes);
+    std::optional<FileFailure> append(QByteArrayView bytes);
 
 private:
-    std::optional<FileFault> measure();
+    std::optional<FileFailure> measure();
 
     qintptr m_handle = -1;
-    std::optional<FileFault> m_fault;
+    std::optional<FileFailure> m_failure;
     qint64 m_size = 0;
     bool m_endsWithLineEnd = true;
 };
 
 // Makes one folder, whose own folder is there.
-std::optional<FileFault> makeFolder(const QString &folder);
+std::optional<FileFailure> makeFolder(const QString &folder);
 // A file newly made in a folder is on the disk, not only in the system's
 // cache, once its folder is synced.
-std::optional<FileFault> syncFolderToDisk(const QString &folder);
+std::optional<FileFailure> syncFolderToDisk(const QString &folder);

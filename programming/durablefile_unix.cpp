@@ -11,24 +11,24 @@
 
 namespace {
 
-FileFault systemFault(int error)
+FileFailure systemFailure(int error)
 {
-    FileFault fault;
-    fault.words = QString::fromLocal8Bit(std::strerror(error));
+    FileFailure failure;
+    failure.reason = QString::fromLocal8Bit(std::strerror(error));
     switch (error) {
     case ENOSPC:
-    case EDQUOT: fault.cause = FileFault::Cause::NoSpace; break;
+    case EDQUOT: failure.cause = FileFailure::Cause::NoSpace; break;
     case EACCES:
-    case EPERM: fault.cause = FileFault::Cause::NoPermission; break;
-    case EROFS: fault.cause = FileFault::Cause::ReadOnly; break;
+    case EPERM: failure.cause = FileFailure::Cause::NoPermission; break;
+    case EROFS: failure.cause = FileFailure::Cause::ReadOnly; break;
     default: break;
     }
-    return fault;
+    return failure;
 }
 
-FileFault lastFault()
+FileFailure lastFailure()
 {
-    return systemFault(errno);
+    return systemFailure(errno);
 }
 
 int descriptor(qintptr handle)
@@ -45,14 +45,14 @@ LockedAppend::LockedAppend(const QString &path)
     : m_handle(::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666))
 {
     if (m_handle < 0) {
-        m_fault = lastFault();
+        m_failure = lastFailure();
         return;
     }
     int locked = -1;
     do {
         locked = ::flock(descriptor(m_handle), LOCK_EX);
     } while (locked != 0 && errno == EINTR);
-    m_fault = locked == 0 ? measure() : lastFault();
+    m_failure = locked == 0 ? measure() : lastFailure();
 }
 
 LockedAppend::~LockedAppend()
@@ -61,23 +61,23 @@ LockedAppend::~LockedAppend()
         ::close(descriptor(m_handle));
 }
 
-std::optional<FileFault> LockedAppend::measure()
+std::optional<FileFailure> LockedAppend::measure()
 {
     struct stat status = {};
     if (::fstat(descriptor(m_handle), &status) != 0)
-        return lastFault();
+        return lastFailure();
     m_size = status.st_size;
     char last = '\n';
     if (m_size > 0 && ::pread(descriptor(m_handle), &last, 1, m_size - 1) != 1)
-        return lastFault();
+        return lastFailure();
     m_endsWithLineEnd = last == '\n' || last == '\r';
     return std::nullopt;
 }
 
-std::optional<FileFault> LockedAppend::append(QByteArrayView bytes)
+std::optional<FileFailure> LockedAppend::append(QByteArrayView bytes)
 {
-    if (m_fault)
-        return m_fault;
+    if (m_failure)
+        return m_failure;
     // A write to a file is whole unless the disk fills up on the way; the
     // rest is written once more only to learn why.
     qsizetype written = 0;
@@ -91,26 +91,26 @@ std::optional<FileFault> LockedAppend::append(QByteArrayView bytes)
     }
     if (written == bytes.size() && ::fsync(descriptor(m_handle)) == 0)
         return std::nullopt;
-    const FileFault fault = lastFault();
+    const FileFailure failure = lastFailure();
     if (::ftruncate(descriptor(m_handle), m_size) == 0)
         ::fsync(descriptor(m_handle));
-    return fault;
+    return failure;
 }
 
-std::optional<FileFault> makeFolder(const QString &folder)
+std::optional<FileFailure> makeFolder(const QString &folder)
 {
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
-        return lastFault();
+        return lastFailure();
     return std::nullopt;
 }
 
-std::optional<FileFault> syncFolderToDisk(const QString &folder)
+std::optional<FileFailure> syncFolderToDisk(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return lastFault();
+        return lastFailure();
     const bool synced = ::fsync(fd) == 0;
-    std::optional<FileFault> fault = synced ? std::nullopt : std::optional<FileFault>(lastFault());
+    std::optional<FileFailure> failure = synced ? std::nullopt : std::optional<FileFailure>(lastFailure());
     ::close(fd);
-    return fault;
+    return failure;
 }

@@ -6,23 +6,23 @@
 
 namespace {
 
-FileFault systemFault(DWORD error)
+FileFailure systemFailure(DWORD error)
 {
-    FileFault fault;
-    fault.words = qt_error_string(int(error));
+    FileFailure failure;
+    failure.reason = qt_error_string(int(error));
     switch (error) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: fault.cause = FileFault::Cause::NoSpace; break;
-    case ERROR_ACCESS_DENIED: fault.cause = FileFault::Cause::NoPermission; break;
-    case ERROR_WRITE_PROTECT: fault.cause = FileFault::Cause::ReadOnly; break;
+    case ERROR_HANDLE_DISK_FULL: failure.cause = FileFailure::Cause::NoSpace; break;
+    case ERROR_ACCESS_DENIED: failure.cause = FileFailure::Cause::NoPermission; break;
+    case ERROR_WRITE_PROTECT: failure.cause = FileFailure::Cause::ReadOnly; break;
     default: break;
     }
-    return fault;
+    return failure;
 }
 
-FileFault lastFault()
+FileFailure lastFailure()
 {
-    return systemFault(GetLastError());
+    return systemFailure(GetLastError());
 }
 
 HANDLE handleOf(qintptr handle)
@@ -56,11 +56,11 @@ LockedAppend::LockedAppend(const QString &path)
 {
     if (handleOf(m_handle) == INVALID_HANDLE_VALUE) {
         m_handle = -1;
-        m_fault = lastFault();
+        m_failure = lastFailure();
         return;
     }
     OVERLAPPED range = lockedRange();
-    m_fault = LockFileEx(handleOf(m_handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range) ? measure() : lastFault();
+    m_failure = LockFileEx(handleOf(m_handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range) ? measure() : lastFailure();
 }
 
 LockedAppend::~LockedAppend()
@@ -72,11 +72,11 @@ LockedAppend::~LockedAppend()
     CloseHandle(handleOf(m_handle));
 }
 
-std::optional<FileFault> LockedAppend::measure()
+std::optional<FileFailure> LockedAppend::measure()
 {
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(handleOf(m_handle), &size))
-        return lastFault();
+        return lastFailure();
     m_size = size.QuadPart;
     char last = '\n';
     if (m_size > 0) {
@@ -85,16 +85,16 @@ std::optional<FileFault> LockedAppend::measure()
         at.OffsetHigh = DWORD((m_size - 1) >> 32);
         DWORD read = 0;
         if (!ReadFile(handleOf(m_handle), &last, 1, &read, &at) || read != 1)
-            return lastFault();
+            return lastFailure();
     }
     m_endsWithLineEnd = last == '\n' || last == '\r';
     return std::nullopt;
 }
 
-std::optional<FileFault> LockedAppend::append(QByteArrayView bytes)
+std::optional<FileFailure> LockedAppend::append(QByteArrayView bytes)
 {
-    if (m_fault)
-        return m_fault;
+    if (m_failure)
+        return m_failure;
     LARGE_INTEGER end = {};
     end.QuadPart = m_size;
     DWORD written = 0;
@@ -102,22 +102,22 @@ std::optional<FileFault> LockedAppend::append(QByteArrayView bytes)
         && WriteFile(handleOf(m_handle), bytes.data(), DWORD(bytes.size()), &written, nullptr)
         && written == DWORD(bytes.size()) && FlushFileBuffers(handleOf(m_handle)))
         return std::nullopt;
-    const FileFault fault = lastFault();
+    const FileFailure failure = lastFailure();
     if (SetFilePointerEx(handleOf(m_handle), end, nullptr, FILE_BEGIN) && SetEndOfFile(handleOf(m_handle)))
         FlushFileBuffers(handleOf(m_handle));
-    return fault;
+    return failure;
 }
 
-std::optional<FileFault> makeFolder(const QString &folder)
+std::optional<FileFailure> makeFolder(const QString &folder)
 {
     if (!CreateDirectoryW(nativePath(folder).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return lastFault();
+        return lastFailure();
     return std::nullopt;
 }
 
 // Windows syncs no folder: flushing the file commits the file system's
 // journal up to it, and with it the file's new entry.
-std::optional<FileFault> syncFolderToDisk(const QString &)
+std::optional<FileFailure> syncFolderToDisk(const QString &)
 {
     return std::nullopt;
 }

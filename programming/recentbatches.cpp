@@ -20,7 +20,7 @@ public:
     }
 
     // False once nothing more is to be learnt from older lines.
-    bool take(const RecordLine &line)
+    bool take(const RecordEntry &line)
     {
         if (!wentOut(line.outcome))
             return true;
@@ -47,11 +47,11 @@ public:
 private:
     struct Entry {
         BatchId id;
-        QList<RecordLine> lines; // newest first
+        QList<RecordEntry> lines; // newest first
         bool complete = false;
     };
 
-    Entry *entryOf(const RecordLine &line)
+    Entry *entryOf(const RecordEntry &line)
     {
         const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                         [&line](const Entry &entry) { return entry.id == line.batch; });
@@ -79,7 +79,7 @@ private:
 RecentBatches::Found gather(const QString &recordFile, Gathering gathering)
 {
     const RecordScan::Outcome outcome =
-        RecordScan::backward(recordFile, [&gathering](const RecordLine &line) { return gathering.take(line); });
+        RecordScan::backward(recordFile, [&gathering](const RecordEntry &line) { return gathering.take(line); });
     if (!outcome.error.isEmpty())
         return {{}, 0, outcome.error};
     return {gathering.batches(), outcome.skipped, {}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordline.h"
+#include "recordentry.h"
 
 #include <QList>
 #include <QString>

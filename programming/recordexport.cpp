@@ -1,6 +1,6 @@
 #include "recordexport.h"
 
-#include "csvline.h"
+#include "csvrow.h"
 
 #include <QSaveFile>
 
@@ -24,7 +24,7 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 
 } // namespace
 
-QByteArray exportedLine(const RecordLine &line)
+QByteArray exportedLine(const RecordEntry &line)
 {
     QStringList fields = recordFields(line);
     for (QString &field : fields)
@@ -44,7 +44,7 @@ ExportOutcome exportRecord(const QString &recordFile, const QString &target, con
     bool written = true;
     const RecordScan::Outcome read = RecordScan::forward(
         recordFile,
-        [&](const RecordLine &line) {
+        [&](const RecordEntry &line) {
             written = writeAll(file, exportedLine(line));
             outcome.lines += written ? 1 : 0;
             return written;

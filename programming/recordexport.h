@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordline.h"
+#include "recordentry.h"
 #include "recordscan.h"
 
 #include <QByteArray>
@@ -13,7 +13,7 @@
 // (a record copied from elsewhere or edited by hand may hold one), gets an
 // apostrophe before it, so that the cell is text. The record itself keeps
 // the field as it is.
-QByteArray exportedLine(const RecordLine &line);
+QByteArray exportedLine(const RecordEntry &line);
 
 // What an export came to.
 struct ExportOutcome {

@@ -24,11 +24,11 @@ QStringList missingFolders(const QString &path)
 // Under the file's lock, the copy that finds it empty is the one that writes
 // the header, and a line cut short by a power cut is ended before the new
 // one: then every line stands on its own, once, and none is empty.
-std::optional<FileFault> appendLocked(const QString &path, const QByteArray &line)
+std::optional<FileFailure> appendLocked(const QString &path, const QByteArray &line)
 {
     LockedAppend file(path);
-    if (file.fault())
-        return file.fault();
+    if (file.failure())
+        return file.failure();
     QByteArray bytes = file.size() == 0 ? RecordFormat::header() : QByteArray();
     if (!file.endsWithLineEnd())
         bytes += "\r\n";
@@ -48,8 +48,8 @@ namespace {
 RecordFile::Contents contentsOf(const std::function<RecordScan::Outcome(const RecordScan::Visit &)> &scan)
 {
     RecordFile::Contents contents;
-    const RecordScan::Outcome outcome = scan([&contents](const RecordLine &line) {
-        contents.lines.append(line);
+    const RecordScan::Outcome outcome = scan([&contents](const RecordEntry &line) {
+        contents.entries.append(line);
         return true;
     });
     if (!outcome.error.isEmpty())
@@ -70,23 +70,23 @@ RecordFile::Contents RecordFile::read(const QString &path)
     return contentsOf([&path](const RecordScan::Visit &visit) { return RecordScan::forward(path, visit); });
 }
 
-std::optional<FileFault> RecordFile::append(const QString &path, const QByteArray &line)
+std::optional<FileFailure> RecordFile::append(const QString &path, const QByteArray &line)
 {
     const bool fileIsNew = !QFileInfo::exists(path);
     const QStringList missing = missingFolders(path);
     for (const QString &folder : missing) {
-        if (std::optional<FileFault> fault = makeFolder(folder))
-            return fault;
+        if (std::optional<FileFailure> failure = makeFolder(folder))
+            return failure;
     }
-    std::optional<FileFault> appended = appendLocked(path, line);
+    std::optional<FileFailure> appended = appendLocked(path, line);
     if (appended || !fileIsNew)
         return appended;
     // The file and each folder made for it are new entries of their folders.
     QStringList gaining = missing;
     gaining.prepend(QFileInfo(missing.isEmpty() ? path : missing.constFirst()).absolutePath());
     for (const QString &folder : gaining) {
-        if (std::optional<FileFault> fault = syncFolderToDisk(folder))
-            return fault;
+        if (std::optional<FileFailure> failure = syncFolderToDisk(folder))
+            return failure;
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filefault.h"
-#include "recordline.h"
+#include "filefailure.h"
+#include "recordentry.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -10,7 +10,7 @@
 #include <optional>
 
 // The record of every send: one file in the user's data folder, appended to
-// a line at a time and never rewritten (the format is in recordline.h).
+// a line at a time and never rewritten (the format is in recordentry.h).
 namespace RecordFile {
 
 // ~/.local/share/Tavro/speaker-address/record.csv on Linux, under %APPDATA%
@@ -19,9 +19,9 @@ QString standardPath();
 
 // What could be read of a record.
 struct Contents {
-    QList<RecordLine> lines; // in the order they were written
-    int skipped = 0;         // lines that are not whole lines of this format
-    QString error;           // why the file could not be read at all
+    QList<RecordEntry> entries; // in the order they were written
+    int skipped = 0;            // lines that are not whole lines of this format
+    QString error;              // why the file could not be read at all
 };
 
 // The whole record at once, read as RecordScan reads it (recordscan.h).
@@ -35,6 +35,6 @@ Contents read(const QString &path);
 // Copies of the program may append at once: each line goes in whole, in one
 // write, and only one of them writes the header. Why it could not, or
 // nothing; then the file is as it was.
-std::optional<FileFault> append(const QString &path, const QByteArray &line);
+std::optional<FileFailure> append(const QString &path, const QByteArray &line);
 
 } // namespace RecordFile

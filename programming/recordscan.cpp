@@ -34,7 +34,7 @@ public:
         const QString text = decoder.decode(bytes);
         if (!decoder.hasError() && isRecordHeader(text))
             return true;
-        const std::optional<RecordLine> line = decoder.hasError() ? std::nullopt : parseRecordLine(text);
+        const std::optional<RecordEntry> line = decoder.hasError() ? std::nullopt : parseRecordEntry(text);
         if (!line) {
             ++m_outcome.skipped;
             return true;

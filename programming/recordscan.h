@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordline.h"
+#include "recordentry.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,7 +16,7 @@
 namespace RecordScan {
 
 // Takes each line read; reading goes on while it returns true.
-using Visit = std::function<bool(const RecordLine &line)>;
+using Visit = std::function<bool(const RecordEntry &line)>;
 // Told how many of the file's bytes are read after each piece; reading goes
 // on while it returns true.
 using Progress = std::function<bool(qint64 done, qint64 total)>;

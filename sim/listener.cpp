@@ -1,6 +1,6 @@
 #include "listener.h"
 
-#include "linereport.h"
+#include "framereport.h"
 
 Listener::Listener(QTextStream &out, QObject *parent)
     : QObject(parent)
@@ -25,5 +25,5 @@ void Listener::lineWentQuiet()
 void Listener::print(const QList<Decoded> &decoded)
 {
     for (const Decoded &d : decoded)
-        m_out << reportLine(d) << Qt::endl;
+        m_out << frameReport(d) << Qt::endl;
 }

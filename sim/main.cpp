@@ -2,7 +2,7 @@
 #include "linesettings.h"
 #include "listener.h"
 #include "quitonsignals.h"
-#include "virtualline.h"
+#include "virtualbus.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         err << "speaker-sim: cannot listen for Ctrl+C and SIGTERM" << Qt::endl;
         return 1;
     }
-    VirtualLine line;
+    VirtualBus line;
     if (!line.isOpen()) {
         err << "speaker-sim: " << line.errorString() << Qt::endl;
         return 1;
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
         out << "Linked from " << linkPath << Qt::endl;
 
     Listener listener(out);
-    QObject::connect(&line, &VirtualLine::received, &listener, &Listener::receive);
-    QObject::connect(&line, &VirtualLine::failed, &app, [&err](const QString &reason) {
+    QObject::connect(&line, &VirtualBus::received, &listener, &Listener::receive);
+    QObject::connect(&line, &VirtualBus::failed, &app, [&err](const QString &reason) {
         err << "speaker-sim: " << reason << Qt::endl;
         QCoreApplication::exit(1);
     });

@@ -53,8 +53,8 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     , m_ports(std::move(ports))
     , m_line(new SerialLine(this))
     , m_chooser(new PortChooser(m_ports, this))
-    , m_journal(recordFile)
-    , m_records(nullptr)
+    , m_sendRecord(recordFile)
+    , m_recordActions(nullptr)
 {
     m_ui->setupUi(this);
     // Like its default font, which the form gives, the window's colours do
@@ -64,16 +64,16 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     setTextColour({m_ui->instructionsHeading}, Colours::instructionsHeading);
     setTextColour({m_ui->portStatus}, Colours::portStatus);
     setTextColour({m_ui->sentList}, Colours::sentNumbers);
-    setTextColour({m_ui->resultLine, m_ui->numberPrompt, m_ui->instructions}, Colours::normal);
+    setTextColour({m_ui->resultText, m_ui->numberPrompt, m_ui->instructions}, Colours::normal);
     setPointSize({m_ui->statusHeading, m_ui->resultHeading, m_ui->numberBox, m_ui->com1Button, m_ui->com2Button},
                  14.25);
     setPointSize({m_ui->recountButton, m_ui->confirmButton, m_ui->instructions}, 10.5);
 
     m_ui->portStatus->setNamePattern(Texts::portStatusName);
-    m_ui->resultLine->setNamePattern(Texts::resultName);
+    m_ui->resultText->setNamePattern(Texts::resultName);
     m_ui->sentList->setNamePattern(Texts::sentName);
-    m_ui->resultLine->showText(Texts::resultInitial);
-    m_ui->sentList->showBatch(m_journal.batch());
+    m_ui->resultText->showText(Texts::resultInitial);
+    m_ui->sentList->showBatch(m_sendRecord.batch());
     showPortState();
 
     for (const Port port : BothPorts)
@@ -85,7 +85,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
             Qt::QueuedConnection);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &MainWindow::confirm);
     connect(m_ui->recountButton, &QPushButton::clicked, this, &MainWindow::recount);
-    new NumberStepper(m_ui->numberBox, &m_journal.batch());
+    new NumberStepper(m_ui->numberBox, &m_sendRecord.batch());
     ignoreHeldEnter({m_ui->numberBox, m_ui->confirmButton, m_ui->recountButton, m_ui->com1Button, m_ui->com2Button});
     connectRecord();
     // Queued, so that the warning box is not shown from inside the serial
@@ -124,11 +124,12 @@ void MainWindow::connectPortMenus()
 // The sent list's menu reaches the record; what comes of it shows here.
 void MainWindow::connectRecord()
 {
-    m_records = new RecordActions(m_journal, m_ui->sentList, this);
-    connect(m_records, &RecordActions::batchRestored, this, [this] { m_ui->sentList->showBatch(m_journal.batch()); });
-    connect(m_records, &RecordActions::report, this,
-            [this](const QString &text) { m_ui->resultLine->showText(text, Colours::normal); });
-    connect(m_records, &RecordActions::warning, this, &MainWindow::warn);
+    m_recordActions = new RecordActions(m_sendRecord, m_ui->sentList, this);
+    connect(m_recordActions, &RecordActions::batchRestored, this,
+            [this] { m_ui->sentList->showBatch(m_sendRecord.batch()); });
+    connect(m_recordActions, &RecordActions::report, this,
+            [this](const QString &text) { m_ui->resultText->showText(text, Colours::normal); });
+    connect(m_recordActions, &RecordActions::warning, this, &MainWindow::warn);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -223,12 +224,12 @@ void MainWindow::portLost()
 
 void MainWindow::numberEdited()
 {
-    m_ui->resultLine->setTextColour(Colours::normal);
+    m_ui->resultText->setTextColour(Colours::normal);
     if (!sendableAddress(m_ui->numberBox->text())) {
         warn(Texts::systemTitle, Texts::invalidNumber);
         m_ui->numberBox->selectAll();
     }
-    m_ui->resultLine->showText(Texts::notYetSent);
+    m_ui->resultText->showText(Texts::notYetSent);
 }
 
 void MainWindow::refuseNumber()
@@ -256,9 +257,9 @@ void MainWindow::send(Port port, quint8 number)
 {
     const QString device = m_line->device();
     const SendOutcome onLine = m_line->write(buildAddressFrame(number));
-    const SendJournal::Recorded recorded = m_journal.record(number, onLine, port, device);
+    const SendRecord::Recorded recorded = m_sendRecord.record(number, onLine, port, device);
     showSendOutcome(recorded.outcome);
-    m_records->tellUnrecorded(recorded.failure);
+    m_recordActions->tellUnrecorded(recorded.failure);
 }
 
 void MainWindow::showSendOutcome(SendOutcome outcome)
@@ -267,8 +268,8 @@ void MainWindow::showSendOutcome(SendOutcome outcome)
     case SendOutcome::Sent:
     case SendOutcome::Repeated: {
         const bool repeated = outcome == SendOutcome::Repeated;
-        m_ui->sentList->showBatch(m_journal.batch());
-        m_ui->resultLine->showText(repeated ? Texts::sentDuplicate : Texts::sent,
+        m_ui->sentList->showBatch(m_sendRecord.batch());
+        m_ui->resultText->showText(repeated ? Texts::sentDuplicate : Texts::sent,
                                    repeated ? Colours::warning : Colours::normal);
         return;
     }
@@ -276,7 +277,7 @@ void MainWindow::showSendOutcome(SendOutcome outcome)
     case SendOutcome::NotTaken:
         // A lost port is closed already.
         showPortState();
-        m_ui->resultLine->showText(Texts::sendFailed, Colours::warning);
+        m_ui->resultText->showText(Texts::sendFailed, Colours::warning);
         warn(Texts::warningTitle, Texts::sendFailedWarning);
         return;
     }
@@ -284,8 +285,8 @@ void MainWindow::showSendOutcome(SendOutcome outcome)
 
 void MainWindow::recount()
 {
-    m_journal.recount();
-    m_ui->sentList->showBatch(m_journal.batch());
+    m_sendRecord.recount();
+    m_ui->sentList->showBatch(m_sendRecord.batch());
 }
 
 void MainWindow::selectNumberBox()

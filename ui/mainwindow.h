@@ -1,7 +1,7 @@
 #pragma once
 
 #include "portdirectory.h"
-#include "sendjournal.h"
+#include "sendrecord.h"
 #include "serialline.h"
 #include "warningqueue.h"
 
@@ -31,8 +31,8 @@ public:
 
     // For tests and the benchmark, which drive the window as an installer
     // would and look at what it shows.
-    const Batch &sentBatch() const { return m_journal.batch(); }
-    const QString &recordFile() const { return m_journal.recordFile(); }
+    const Batch &sentBatch() const { return m_sendRecord.batch(); }
+    const QString &recordFile() const { return m_sendRecord.recordFile(); }
     const SerialLine &serialLine() const { return *m_line; }
 
 protected:
@@ -65,7 +65,7 @@ private:
     PortDirectory m_ports;
     SerialLine *m_line;
     PortChooser *m_chooser;
-    SendJournal m_journal;
-    RecordActions *m_records;
+    SendRecord m_sendRecord;
+    RecordActions *m_recordActions;
     WarningQueue m_warnings;
 };

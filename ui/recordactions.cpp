@@ -2,7 +2,7 @@
 
 #include "exportjob.h"
 #include "recordfile.h"
-#include "sendjournal.h"
+#include "sendrecord.h"
 #include "sentlistlabel.h"
 #include "texts.h"
 
@@ -30,15 +30,15 @@ QString skippedNote(int skipped)
 }
 
 // The cause in the program's words where it has some, the system's after it.
-QString reasonOf(const FileFault &fault)
+QString reasonOf(const FileFailure &failure)
 {
-    switch (fault.cause) {
-    case FileFault::Cause::NoSpace: return Texts::withSystemWords.arg(Texts::noSpace, fault.words);
-    case FileFault::Cause::NoPermission: return Texts::withSystemWords.arg(Texts::noWritePermission, fault.words);
-    case FileFault::Cause::ReadOnly: return Texts::withSystemWords.arg(Texts::readOnlyFileSystem, fault.words);
-    case FileFault::Cause::Other: break;
+    switch (failure.cause) {
+    case FileFailure::Cause::NoSpace: return Texts::withSystemWords.arg(Texts::noSpace, failure.reason);
+    case FileFailure::Cause::NoPermission: return Texts::withSystemWords.arg(Texts::noWritePermission, failure.reason);
+    case FileFailure::Cause::ReadOnly: return Texts::withSystemWords.arg(Texts::readOnlyFileSystem, failure.reason);
+    case FileFailure::Cause::Other: break;
     }
-    return fault.words;
+    return failure.reason;
 }
 
 // "COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码", the time as the clock of
@@ -66,9 +66,9 @@ QString suggestedExportFile()
 
 } // namespace
 
-RecordActions::RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window)
+RecordActions::RecordActions(SendRecord &sendRecord, SentListLabel *list, QWidget *window)
     : QObject(window)
-    , m_journal(journal)
+    , m_sendRecord(sendRecord)
     , m_list(list)
     , m_window(window)
     , m_menu(new QMenu(list))
@@ -100,21 +100,21 @@ QAction *RecordActions::addEntry(const QString &text)
 // opens, not at start, where it would cost every start its time.
 void RecordActions::showMenu(const QPoint &pos)
 {
-    m_entries.copy->setEnabled(m_journal.batch().count() > 0);
+    m_entries.copy->setEnabled(m_sendRecord.batch().count() > 0);
     offerRestore();
     m_menu->popup(m_list->mapToGlobal(pos));
 }
 
-void RecordActions::tellUnrecorded(const std::optional<FileFault> &failure)
+void RecordActions::tellUnrecorded(const std::optional<FileFailure> &failure)
 {
     if (failure)
         Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten,
-                       fileAndReason(m_journal.recordFile(), reasonOf(*failure)));
+                       fileAndReason(m_sendRecord.recordFile(), reasonOf(*failure)));
 }
 
 void RecordActions::offerRestore()
 {
-    m_offered = m_journal.restorable();
+    m_offered = m_sendRecord.restorable();
     const qsizetype count = m_offered.size();
     m_entries.restore->setVisible(count == 1);
     if (count == 1)
@@ -129,14 +129,14 @@ void RecordActions::offerRestore()
 
 void RecordActions::copyNumbers()
 {
-    QGuiApplication::clipboard()->setText(m_journal.batch().copyText());
+    QGuiApplication::clipboard()->setText(m_sendRecord.batch().copyText());
 }
 
 void RecordActions::restore(int offered)
 {
     if (offered < 0 || offered >= m_offered.size())
         return;
-    const RecentBatches::Found restored = m_journal.restore(m_offered[offered].id());
+    const RecentBatches::Found restored = m_sendRecord.restore(m_offered[offered].id());
     if (restored.batches.isEmpty())
         return;
     Q_EMIT batchRestored();
@@ -156,7 +156,7 @@ void RecordActions::exportRecord()
     const QString target = askForExportFile();
     if (target.isEmpty())
         return;
-    auto *job = new ExportJob(m_journal.recordFile(), target, this);
+    auto *job = new ExportJob(m_sendRecord.recordFile(), target, this);
     m_export = new QProgressDialog(m_window);
     m_export->setWindowTitle(Texts::exportTitle);
     m_export->setLabelText(Texts::exporting);
@@ -181,7 +181,7 @@ void RecordActions::tellExported(const QString &target, const ExportOutcome &out
         Q_EMIT report(Texts::exportCancelled);
     else if (!outcome.unreadable.isEmpty())
         Q_EMIT warning(Texts::systemTitle, Texts::recordUnreadable,
-                       fileAndReason(m_journal.recordFile(), outcome.unreadable));
+                       fileAndReason(m_sendRecord.recordFile(), outcome.unreadable));
     else if (!outcome.unwritable.isEmpty())
         Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, outcome.unwritable));
     else
@@ -204,7 +204,7 @@ QString RecordActions::askForExportFile() const
 // Made if there is no record yet, so that there is a folder to open.
 void RecordActions::openFolder()
 {
-    const QString folder = QFileInfo(m_journal.recordFile()).absolutePath();
+    const QString folder = QFileInfo(m_sendRecord.recordFile()).absolutePath();
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         Q_EMIT warning(Texts::systemTitle, Texts::folderNotOpened.arg(QDir::toNativeSeparators(folder)), {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filefault.h"
+#include "filefailure.h"
 #include "recentbatches.h"
 #include "recordexport.h"
 
@@ -17,7 +17,7 @@ class QMenu;
 class QPoint;
 class QProgressDialog;
 class QWidget;
-class SendJournal;
+class SendRecord;
 class SentListLabel;
 
 // The sent list's menu and what it does: copies the batch's numbers, exports
@@ -30,10 +30,10 @@ class RecordActions : public QObject
     Q_OBJECT
 
 public:
-    RecordActions(SendJournal &journal, SentListLabel *list, QWidget *window);
+    RecordActions(SendRecord &sendRecord, SentListLabel *list, QWidget *window);
 
-    // Why the record did not take a send, as the journal tells it once a run.
-    void tellUnrecorded(const std::optional<FileFault> &failure);
+    // Why the record did not take a send, as the send record tells it once a run.
+    void tellUnrecorded(const std::optional<FileFailure> &failure);
 
 Q_SIGNALS:
     void batchRestored();
@@ -62,7 +62,7 @@ private:
     void openFolder();
     QString askForExportFile() const;
 
-    SendJournal &m_journal;
+    SendRecord &m_sendRecord;
     SentListLabel *m_list;
     QWidget *m_window;
     QMenu *m_menu;

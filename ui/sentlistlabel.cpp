@@ -7,7 +7,7 @@
 #include <QStyleOptionFocusRect>
 
 SentListLabel::SentListLabel(QWidget *parent)
-    : StatusLine(parent)
+    : StatusText(parent)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     openMenuOnShiftF10(this);
@@ -23,7 +23,7 @@ void SentListLabel::showBatch(const Batch &batch)
 // that the keyboard's place shows.
 void SentListLabel::paintEvent(QPaintEvent *event)
 {
-    StatusLine::paintEvent(event);
+    StatusText::paintEvent(event);
     if (!hasFocus())
         return;
     QPainter painter(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statusline.h"
+#include "statustext.h"
 
 class Batch;
 
@@ -9,7 +9,7 @@ class Batch;
 // for its menu (customContextMenuRequested) with a right click, or from the
 // keyboard (the list is the last Tab stop) with the menu key or Shift+F10;
 // RecordActions offers it.
-class SentListLabel : public StatusLine
+class SentListLabel : public StatusText
 {
     Q_OBJECT
 

@@ -49,20 +49,20 @@ QString perform(MainWindow &window, const QString &command, const MessageBoxAnsw
     if (verb == u"send") {
         controls.numberBox->setText(argument);
         controls.confirmButton->click();
-        return controls.resultLine->text() + u'|' + controls.sentList->text();
+        return controls.resultText->text() + u'|' + controls.sentList->text();
     }
     if (verb == u"menu") {
         const QStringList offered = chooseFromContextMenu(controls.sentList, argument);
-        return offered.join(u',') + u'|' + controls.resultLine->text() + u'|' + controls.sentList->text();
+        return offered.join(u',') + u'|' + controls.resultText->text() + u'|' + controls.sentList->text();
     }
     if (verb == u"export") {
         const FileDialogAnswerer files(argument);
-        const QString before = controls.resultLine->text();
+        const QString before = controls.resultText->text();
         chooseFromContextMenu(controls.sentList, Texts::exportRecord);
         // It runs on a thread of its own; the result line tells its end.
-        if (!QTest::qWaitFor([&controls, &before] { return controls.resultLine->text() != before; }, 30000))
+        if (!QTest::qWaitFor([&controls, &before] { return controls.resultText->text() != before; }, 30000))
             return QStringLiteral("(the export did not end)");
-        return controls.resultLine->text();
+        return controls.resultText->text();
     }
     if (verb == u"buttons")
         return boxes.boxes.isEmpty() ? QString() : boxes.boxes.constLast().buttonTexts.join(u',');

@@ -143,14 +143,13 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
         program.pullThePower();
     }
     const QByteArray recordAtKill = readFile(recordFile);
-    QCOMPARE(RecordFile::parse(recordAtKill).lines.size(), before.size());
+    QCOMPARE(RecordFile::parse(recordAtKill).entries.size(), before.size());
 
-    const QString name =
-        QStringLiteral("COM1 %1，%2 起，%3 个号码")
-            .arg(
-                line.slavePath(),
-                RecordFile::parse(recordAtKill).lines.constFirst().batch.began.toString(QStringLiteral("M月d日 HH:mm")))
-            .arg(before.size());
+    const QString name = QStringLiteral("COM1 %1，%2 起，%3 个号码")
+                             .arg(line.slavePath(), RecordFile::parse(recordAtKill)
+                                                        .entries.constFirst()
+                                                        .batch.began.toString(QStringLiteral("M月d日 HH:mm")))
+                             .arg(before.size());
     Program program(home, line);
     const QStringList restored = program.ask(QStringLiteral("menu 恢复上次批次")).split(u'|');
     QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次：%1,打开记录文件夹").arg(name));
@@ -167,10 +166,10 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
     QVERIFY(record.startsWith(recordAtKill));
     const RecordFile::Contents contents = RecordFile::parse(record);
     QCOMPARE(contents.skipped, 0);
-    QCOMPARE(contents.lines.size(), before.size() + 1);
-    QCOMPARE(contents.lines.last().number, after);
-    QCOMPARE(contents.lines.last().outcome, repeat ? SendOutcome::Repeated : SendOutcome::Sent);
-    QCOMPARE(contents.lines.last().batch, contents.lines.first().batch);
+    QCOMPARE(contents.entries.size(), before.size() + 1);
+    QCOMPARE(contents.entries.last().number, after);
+    QCOMPARE(contents.entries.last().outcome, repeat ? SendOutcome::Repeated : SendOutcome::Sent);
+    QCOMPARE(contents.entries.last().batch, contents.entries.first().batch);
 
     // For the handover: every row, Chinese intact for a spreadsheet.
     const QString exported = home.filePath(QStringLiteral("交接.csv"));
@@ -214,7 +213,7 @@ void TestRestoreAfterKill::twoCopiesShareOneRecord()
     const QByteArray record = readFile(recordFile);
     const RecordFile::Contents contents = RecordFile::parse(record);
     QCOMPARE(contents.skipped, 0);
-    QCOMPARE(contents.lines.size(), 2 * Sends);
+    QCOMPARE(contents.entries.size(), 2 * Sends);
     QCOMPARE(record.count("格式版本"), 1);
     QVERIFY(record.startsWith("格式版本"));
     QVERIFY(!record.contains("\r\n\r\n"));

@@ -34,7 +34,7 @@ private Q_SLOTS:
     void exportToAFolderThatCannotBeWritten();
 };
 
-Q_DECLARE_METATYPE(FileFault::Cause)
+Q_DECLARE_METATYPE(FileFailure::Cause)
 Q_DECLARE_METATYPE(SmallFileSystem::Access)
 
 namespace {
@@ -91,7 +91,7 @@ void TestRecordFile::appends()
 void TestRecordFile::appendFails_data()
 {
     using BlockedFile::Obstacle;
-    using Cause = FileFault::Cause;
+    using Cause = FileFailure::Cause;
     QTest::addColumn<Obstacle>("obstacle");
     QTest::addColumn<Cause>("cause");
     QTest::newRow("the record is a folder") << Obstacle::Directory << Cause::Other;
@@ -107,13 +107,13 @@ void TestRecordFile::appendFails_data()
 void TestRecordFile::appendFails()
 {
     QFETCH(BlockedFile::Obstacle, obstacle);
-    QFETCH(FileFault::Cause, cause);
+    QFETCH(FileFailure::Cause, cause);
 
     const QTemporaryDir dir;
     const BlockedFile::Place place = BlockedFile::place(obstacle, dir);
-    const std::optional<FileFault> failure = RecordFile::append(place.path, line);
+    const std::optional<FileFailure> failure = RecordFile::append(place.path, line);
     QVERIFY(failure);
-    QCOMPARE(failure->words, place.reason);
+    QCOMPARE(failure->reason, place.reason);
     QCOMPARE(failure->cause, cause);
 }
 
@@ -122,7 +122,7 @@ void TestRecordFile::appendFails()
 void TestRecordFile::failedAppendLeavesTheFileAsItWas_data()
 {
     using Access = SmallFileSystem::Access;
-    using Cause = FileFault::Cause;
+    using Cause = FileFailure::Cause;
     QTest::addColumn<Access>("access");
     QTest::addColumn<QByteArray>("before"); // empty: no file
     QTest::addColumn<Cause>("cause");
@@ -140,7 +140,7 @@ void TestRecordFile::failedAppendLeavesTheFileAsItWas()
 {
     QFETCH(SmallFileSystem::Access, access);
     QFETCH(QByteArray, before);
-    QFETCH(FileFault::Cause, cause);
+    QFETCH(FileFailure::Cause, cause);
     QFETCH(int, error);
 
     const SmallFileSystem disk(64 * 1024, access);
@@ -151,10 +151,10 @@ void TestRecordFile::failedAppendLeavesTheFileAsItWas()
         write(path, before);
     disk.fill();
 
-    const std::optional<FileFault> failure = RecordFile::append(path, line);
+    const std::optional<FileFailure> failure = RecordFile::append(path, line);
     QVERIFY(failure);
     QCOMPARE(failure->cause, cause);
-    QCOMPARE(failure->words, BlockedFile::systemError(error));
+    QCOMPARE(failure->reason, BlockedFile::systemError(error));
     QCOMPARE(QFile::exists(path), !before.isEmpty());
     if (!before.isEmpty())
         QCOMPARE(readFile(path), before);
@@ -210,7 +210,7 @@ void TestRecordFile::readsFiles()
         QDir().mkpath(path);
 
     const RecordFile::Contents contents = RecordFile::read(path);
-    QCOMPARE(contents.lines.size(), lines);
+    QCOMPARE(contents.entries.size(), lines);
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(!contents.error.isEmpty(), error);
 }
@@ -277,15 +277,15 @@ void TestRecordFile::exportedFormulasAreText()
                                  QStringLiteral("/dev/ttyUSB0")};
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    RecordLine sent = *parseRecordLine(QString::fromUtf8(line.chopped(2)));
+    RecordEntry sent = *parseRecordEntry(QString::fromUtf8(line.chopped(2)));
     for (const QString &device : devices) {
         sent.device = device;
-        QCOMPARE(RecordFile::append(recordFile, formatRecordLine(sent)), std::nullopt);
+        QCOMPARE(RecordFile::append(recordFile, formatRecordEntry(sent)), std::nullopt);
     }
     const RecordFile::Contents record = RecordFile::read(recordFile);
-    QCOMPARE(record.lines.size(), devices.size());
+    QCOMPARE(record.entries.size(), devices.size());
     for (qsizetype i = 0; i < devices.size(); ++i)
-        QCOMPARE(record.lines[i].device, devices[i]);
+        QCOMPARE(record.entries[i].device, devices[i]);
 
     const QString target = dir.filePath(QStringLiteral("export.csv"));
     QCOMPARE(exportRecord(recordFile, target, {}).lines, devices.size());

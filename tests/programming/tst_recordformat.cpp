@@ -1,7 +1,7 @@
 #include "addressframe.h"
-#include "csvline.h"
+#include "csvrow.h"
+#include "recordentry.h"
 #include "recordfile.h"
-#include "recordline.h"
 
 #include <QTest>
 
@@ -22,15 +22,15 @@ private Q_SLOTS:
     void readsWhatItCan();
 };
 
-Q_DECLARE_METATYPE(RecordLine)
+Q_DECLARE_METATYPE(RecordEntry)
 
 namespace {
 
 const QDateTime batchBegan(QDate(2026, 3, 1), QTime(9, 30, 0), Qt::OffsetFromUTC, 8 * 3600);
 
-RecordLine sentLine(int number, SendOutcome outcome = SendOutcome::Sent, const QDateTime &batch = batchBegan)
+RecordEntry sentLine(int number, SendOutcome outcome = SendOutcome::Sent, const QDateTime &batch = batchBegan)
 {
-    RecordLine line;
+    RecordEntry line;
     line.time = batch.addSecs(60 + number);
     line.batch = {batch, {}};
     line.port = Port::Com1;
@@ -63,10 +63,10 @@ QByteArray line5()
         "1,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,7F 85 AA 50,已发送,\r\n");
 }
 
-QList<int> numbersOf(const QList<RecordLine> &lines)
+QList<int> numbersOf(const QList<RecordEntry> &lines)
 {
     QList<int> numbers;
-    for (const RecordLine &line : lines)
+    for (const RecordEntry &line : lines)
         numbers.append(line.number);
     return numbers;
 }
@@ -95,33 +95,33 @@ void TestRecordFormat::csvFields()
     QFETCH(QString, line);
     QFETCH(QStringList, fields);
 
-    const std::optional<QStringList> read = splitCsvLine(line);
+    const std::optional<QStringList> read = splitCsvRow(line);
     if (fields.isEmpty()) {
         QVERIFY(!read);
         return;
     }
     QVERIFY(read);
     QCOMPARE(*read, fields);
-    QCOMPARE(splitCsvLine(joinCsvFields(fields)), std::optional<QStringList>(fields));
+    QCOMPARE(splitCsvRow(joinCsvFields(fields)), std::optional<QStringList>(fields));
 }
 
 void TestRecordFormat::formatsOneLine_data()
 {
-    QTest::addColumn<RecordLine>("line");
+    QTest::addColumn<RecordEntry>("line");
     QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<RecordLine>("readBack");
+    QTest::addColumn<RecordEntry>("readBack");
 
-    const RecordLine twelve = sentLine(12);
+    const RecordEntry twelve = sentLine(12);
     QTest::newRow("sent") << twelve << line12() << twelve;
 
-    const RecordLine repeated = sentLine(5, SendOutcome::Repeated);
+    const RecordEntry repeated = sentLine(5, SendOutcome::Repeated);
     QTest::newRow("repeated")
         << repeated
         << QByteArrayLiteral(
                "1,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,7F 85 AA 50,重复,\r\n")
         << repeated;
 
-    RecordLine lost = sentLine(127, SendOutcome::PortLost);
+    RecordEntry lost = sentLine(127, SendOutcome::PortLost);
     lost.port = Port::Com2;
     QTest::newRow("failed, the port lost")
         << lost
@@ -129,14 +129,14 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F FF AA 2A,发送失败,串口已断开\r\n")
         << lost;
 
-    const RecordLine notTaken = sentLine(127, SendOutcome::NotTaken);
+    const RecordEntry notTaken = sentLine(127, SendOutcome::NotTaken);
     QTest::newRow("failed, not taken in time")
         << notTaken
         << QByteArrayLiteral("1,2026-03-01T09:33:07.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,127,"
                              "7F FF AA 2A,发送失败,串口没有及时接收数据\r\n")
         << notTaken;
 
-    RecordLine oddDevice = sentLine(1);
+    RecordEntry oddDevice = sentLine(1);
     oddDevice.device = QStringLiteral("COM5, \"left\"");
     QTest::newRow("device with a comma and quotes")
         << oddDevice
@@ -145,9 +145,9 @@ void TestRecordFormat::formatsOneLine_data()
                "7F 81 AA 54,已发送,\r\n")
         << oddDevice;
 
-    RecordLine brokenName = sentLine(1);
+    RecordEntry brokenName = sentLine(1);
     brokenName.device = QStringLiteral("/dev/tty\nUSB0");
-    RecordLine oneLineName = brokenName;
+    RecordEntry oneLineName = brokenName;
     oneLineName.device = QStringLiteral("/dev/tty USB0");
     QTest::newRow("line break in a field becomes a blank")
         << brokenName
@@ -155,7 +155,7 @@ void TestRecordFormat::formatsOneLine_data()
                "1,2026-03-01T09:31:01.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/tty USB0,1,7F 81 AA 54,已发送,\r\n")
         << oneLineName;
 
-    RecordLine tagged = sentLine(12);
+    RecordEntry tagged = sentLine(12);
     tagged.batch.tag = QStringLiteral("0a1b2c3d");
     tagged.place = 4;
     QTest::newRow("format 2: the batch's tag and the number's place")
@@ -164,7 +164,7 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F 8C AA 59,已发送,,0a1b2c3d,4\r\n")
         << tagged;
 
-    RecordLine taggedFailure = sentLine(5, SendOutcome::PortLost);
+    RecordEntry taggedFailure = sentLine(5, SendOutcome::PortLost);
     taggedFailure.batch.tag = QStringLiteral("0a1b2c3d");
     QTest::newRow("format 2, failed: no place")
         << taggedFailure
@@ -172,7 +172,7 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F 85 AA 50,发送失败,串口已断开,0a1b2c3d,\r\n")
         << taggedFailure;
 
-    RecordLine utc = sentLine(12, SendOutcome::Sent, batchBegan.toUTC());
+    RecordEntry utc = sentLine(12, SendOutcome::Sent, batchBegan.toUTC());
     QTest::newRow("UTC as Z")
         << utc
         << QByteArrayLiteral(
@@ -182,14 +182,14 @@ void TestRecordFormat::formatsOneLine_data()
 
 void TestRecordFormat::formatsOneLine()
 {
-    QFETCH(RecordLine, line);
+    QFETCH(RecordEntry, line);
     QFETCH(QByteArray, written);
-    QFETCH(RecordLine, readBack);
+    QFETCH(RecordEntry, readBack);
 
-    const QByteArray bytes = formatRecordLine(line);
+    const QByteArray bytes = formatRecordEntry(line);
     QCOMPARE(bytes, written);
     QVERIFY(bytes.endsWith("\r\n"));
-    const std::optional<RecordLine> read = parseRecordLine(QString::fromUtf8(bytes.chopped(2)));
+    const std::optional<RecordEntry> read = parseRecordEntry(QString::fromUtf8(bytes.chopped(2)));
     QVERIFY(read);
     QVERIFY(*read == readBack);
     QCOMPARE(read->time.offsetFromUtc(), readBack.time.offsetFromUtc());
@@ -272,7 +272,7 @@ void TestRecordFormat::readsWhatItCan()
     QFETCH(int, skipped);
 
     const RecordFile::Contents contents = RecordFile::parse(bytes);
-    QCOMPARE(numbersOf(contents.lines), numbers);
+    QCOMPARE(numbersOf(contents.entries), numbers);
     QCOMPARE(contents.skipped, skipped);
     QCOMPARE(contents.error, QString());
 }

@@ -2,7 +2,7 @@
 
 #include "colourbutton.h"
 #include "sentlistlabel.h"
-#include "statusline.h"
+#include "statustext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +16,9 @@ struct Controls {
     explicit Controls(const QWidget &window);
 
     QLabel *statusHeading;
-    StatusLine *portStatus;
+    StatusText *portStatus;
     QLabel *resultHeading;
-    StatusLine *resultLine;
+    StatusText *resultText;
     QLabel *sentHeading;
     SentListLabel *sentList;
     QLabel *numberPrompt;

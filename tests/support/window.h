@@ -94,8 +94,8 @@ struct Window {
         }
     }
 
-    QString result() const { return controls.resultLine->text(); }
-    QColor resultColour() const { return controls.resultLine->palette().color(QPalette::WindowText); }
+    QString result() const { return controls.resultText->text(); }
+    QColor resultColour() const { return controls.resultText->palette().color(QPalette::WindowText); }
     QString sentList() const { return controls.sentList->text(); }
 
     // Both port buttons offer to open, pink and enabled; no port is open.

@@ -119,10 +119,10 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
 
     QTest::newRow("number box, with its keys") << CONTROL(numberBox) << QStringLiteral("音箱号码")
                                                << QStringLiteral("输入1到127之间的号码，按↑键加1，按↓键减1");
-    QTest::newRow("COM1, by its caption")
-        << CONTROL(com1Button) << ClosedPort::buttonText(Port::Com1) << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
-    QTest::newRow("COM2, by its caption")
-        << CONTROL(com2Button) << ClosedPort::buttonText(Port::Com2) << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
+    QTest::newRow("COM1, by its caption") << CONTROL(com1Button) << ClosedPort::buttonText(Port::Com1)
+                                          << QStringLiteral("打开或关闭串口COM1，打开后才能发送号码");
+    QTest::newRow("COM2, by its caption") << CONTROL(com2Button) << ClosedPort::buttonText(Port::Com2)
+                                          << QStringLiteral("打开或关闭串口COM2，打开后才能发送号码");
     QTest::newRow("Confirm, without the blanks")
         << CONTROL(confirmButton) << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
     QTest::newRow("Recount, without the blanks")
@@ -130,7 +130,7 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
     QTest::newRow("port status line") << CONTROL(portStatus) << QStringLiteral("串口状态：") + ClosedPort::status()
                                       << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
     QTest::newRow("result line, leading blanks left out")
-        << CONTROL(resultLine)
+        << CONTROL(resultText)
         << QStringLiteral(
                "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")
         << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
@@ -178,16 +178,16 @@ void TestAccessibility::changesAreAnnounced_data()
     QTest::newRow("number typed")
         << open << QStringLiteral("1")
         << Announcements{
-               {CONTROL(resultLine),
+               {CONTROL(resultText),
                 QStringLiteral(
                     "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按'确认设置'按钮来设置此音箱的号码.")}};
     QTest::newRow("number sent") << QStringList{QStringLiteral("COM1"), QStringLiteral("12")}
                                  << QStringLiteral("confirm")
                                  << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：12")},
-                                                  {CONTROL(resultLine), sent}};
+                                                  {CONTROL(resultText), sent}};
     QTest::newRow("repeat sent") << sentTwelve << QStringLiteral("confirm")
                                  << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：12 12")},
-                                                  {CONTROL(resultLine),
+                                                  {CONTROL(resultText),
                                                    sent + QStringLiteral("注意，此音箱号码可能与前面音箱有重复!!!!!")}};
     QTest::newRow("recount") << sentTwelve << QStringLiteral("recount")
                              << Announcements{{CONTROL(sentList), QStringLiteral("已设置的号码：")}};

@@ -324,9 +324,9 @@ void TestConfirm::failedSendIsRecordedButNotListed()
     verifyNumberBoxSelected(window);
 
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
-    QCOMPARE(record.lines.size(), 1);
-    QCOMPARE(record.lines[0].number, quint8(7));
-    QCOMPARE(record.lines[0].outcome, SendOutcome::PortLost);
+    QCOMPARE(record.entries.size(), 1);
+    QCOMPARE(record.entries[0].number, quint8(7));
+    QCOMPARE(record.entries[0].outcome, SendOutcome::PortLost);
 
     QTest::qWait(100);
     QCOMPARE(answerer.boxes.size(), 1);

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void returnOrEnterPressesTheFocusedButton();
     void namedFontsDrawInTheProgramsOwnFonts_data();
     void namedFontsDrawInTheProgramsOwnFonts();
-    void drawsTextureBordersFacesAndLine();
+    void drawsTextureBordersFacesAndGreenRule();
 };
 
 void TestMainWindow::startsFixedWithFocusOnCom1()
@@ -63,7 +63,7 @@ void TestMainWindow::startupTexts_data()
     QTest::newRow("port status") << CONTROL(portStatus) << text << ClosedPort::status();
     QTest::newRow("result heading") << CONTROL(resultHeading) << text << QStringLiteral("操作结果:");
     QTest::newRow("result, in double quotes")
-        << CONTROL(resultLine) << text
+        << CONTROL(resultText) << text
         << QStringLiteral("    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.");
     QTest::newRow("sent heading") << CONTROL(sentHeading) << text << QStringLiteral("已设置的号码:");
     QTest::newRow("sent list empty") << CONTROL(sentList) << text << QString();
@@ -152,7 +152,7 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
     QTest::newRow("status heading") << CONTROL(statusHeading) << song << embeddedSong << false;
     QTest::newRow("port status line") << CONTROL(portStatus) << song << embeddedSong << false;
     QTest::newRow("result heading") << CONTROL(resultHeading) << song << embeddedSong << false;
-    QTest::newRow("result line") << CONTROL(resultLine) << song << embeddedSong << false;
+    QTest::newRow("result line") << CONTROL(resultText) << song << embeddedSong << false;
     QTest::newRow("sent heading") << CONTROL(sentHeading) << song << embeddedSong << false;
     QTest::newRow("prompt") << CONTROL(numberPrompt) << xingkai << embeddedKai << false;
     QTest::newRow("number box") << CONTROL(numberBox) << song << embeddedSong << true;
@@ -216,7 +216,7 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts()
 // One look at the drawn window: the texture shows through, the inner panels
 // have sunken borders, the port buttons are flat pink, and the line is the
 // texture ANDed with green.
-void TestMainWindow::drawsTextureBordersFacesAndLine()
+void TestMainWindow::drawsTextureBordersFacesAndGreenRule()
 {
     Window window;
     const QImage shot = window.mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(RecordLine)
+Q_DECLARE_METATYPE(RecordEntry)
 
 // The record of every send through the real window: what each send leaves in
 // it, a record that cannot be written, and the sent list's menu that brings
@@ -76,7 +76,7 @@ QByteArray framesOf(const QList<int> &numbers)
 
 // A number of the batch sent from COM1 /dev/ttyUSB0 (the batch's tag ending
 // in c3d) or from COM2 /dev/ttyUSB1, a minute after the batch began.
-RecordLine sentLine(const BatchId &batch, int number, int place)
+RecordEntry sentLine(const BatchId &batch, int number, int place)
 {
     const bool first = batch.tag.endsWith(u"c3d");
     const auto address = static_cast<quint8>(number);
@@ -132,21 +132,21 @@ void TestRecord::everySendIsRecorded()
                 .startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n"));
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
     QCOMPARE(record.skipped, 0);
-    QCOMPARE(record.lines.size(), 4);
+    QCOMPARE(record.entries.size(), 4);
     const QList<std::pair<int, SendOutcome>> expected = {
         {5, SendOutcome::Sent}, {12, SendOutcome::Sent}, {5, SendOutcome::Repeated}, {7, SendOutcome::PortLost}};
     for (qsizetype i = 0; i < expected.size(); ++i) {
-        const RecordLine &line = record.lines[i];
+        const RecordEntry &line = record.entries[i];
         QCOMPARE(line.number, expected[i].first);
         QCOMPARE(line.outcome, expected[i].second);
         QCOMPARE(line.port, Port::Com1);
         QCOMPARE(line.device, window.com1.slavePath());
         QCOMPARE(line.frame, buildAddressFrame(line.number));
-        QCOMPARE(line.batch, record.lines.first().batch);
+        QCOMPARE(line.batch, record.entries.first().batch);
         QVERIFY(line.time >= line.batch.began);
     }
     QVERIFY(readFile(window.recordFile())
-                .endsWith(",发送失败,串口已断开," + record.lines.first().batch.tag.toUtf8() + ",\r\n"));
+                .endsWith(",发送失败,串口已断开," + record.entries.first().batch.tag.toUtf8() + ",\r\n"));
     // The failed send's own warning, and none about the record.
     QCOMPARE(answerer.boxes.size(), 1);
 }
@@ -248,7 +248,7 @@ void TestRecord::restoreBringsBackTheLastBatch()
         record.write(damage);
         record.close();
         send(earlier, {5});
-        const QDateTime began = RecordFile::read(recordFile).lines.constFirst().batch.began;
+        const QDateTime began = RecordFile::read(recordFile).entries.constFirst().batch.began;
         name = QStringLiteral("COM1 %1，%2 起，3 个号码")
                    .arg(earlier.com1.slavePath(), began.toString(QStringLiteral("M月d日 HH:mm")));
     }
@@ -268,9 +268,9 @@ void TestRecord::restoreBringsBackTheLastBatch()
     QCOMPARE(window.result(), repeatedText);
     QCOMPARE(window.resultColour(), red);
     const RecordFile::Contents record = RecordFile::read(recordFile);
-    QCOMPARE(record.lines.size(), 4);
-    QCOMPARE(record.lines.last().outcome, SendOutcome::Repeated);
-    QCOMPARE(record.lines.last().batch, record.lines.first().batch);
+    QCOMPARE(record.entries.size(), 4);
+    QCOMPARE(record.entries.last().outcome, SendOutcome::Repeated);
+    QCOMPARE(record.entries.last().batch, record.entries.first().batch);
     QVERIFY(answerer.boxes.isEmpty());
 }
 
@@ -279,7 +279,7 @@ void TestRecord::restoreBringsBackTheLastBatch()
 // A record of one copy on one port offers its last batch alone.
 void TestRecord::restoreOffersEachBatchByName_data()
 {
-    QTest::addColumn<QList<RecordLine>>("lines");
+    QTest::addColumn<QList<RecordEntry>>("lines");
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("restored");
@@ -291,7 +291,7 @@ void TestRecord::restoreOffersEachBatchByName_data()
     const BatchId earlier{morning.addDays(-2), QStringLiteral("0a1b2c3d")};
     const QString minesName = QStringLiteral("COM1 /dev/ttyUSB0，12月13日 10:32 起，3 个号码");
     const QString othersName = QStringLiteral("COM2 /dev/ttyUSB1，12月13日 10:40 起，2 个号码");
-    const QList<RecordLine> twoCopies = {
+    const QList<RecordEntry> twoCopies = {
         sentLine(mine, 1, 1), sentLine(mine, 2, 2),   sentLine(other, 50, 1),
         sentLine(mine, 3, 3), sentLine(other, 51, 2),
     };
@@ -299,14 +299,14 @@ void TestRecord::restoreOffersEachBatchByName_data()
         << twoCopies << QStringList{u"恢复上次批次"_s, u"恢复上次批次>"_s + othersName, u"恢复上次批次>"_s + minesName}
         << u"恢复上次批次>COM1"_s << u" 1 2 3"_s << u"    已恢复 "_s + minesName + u"。"_s;
     QTest::newRow("one copy on one port: the last batch alone")
-        << QList<RecordLine>{sentLine(earlier, 9, 1), sentLine(mine, 1, 1), sentLine(mine, 2, 2), sentLine(mine, 3, 3)}
+        << QList<RecordEntry>{sentLine(earlier, 9, 1), sentLine(mine, 1, 1), sentLine(mine, 2, 2), sentLine(mine, 3, 3)}
         << QStringList{u"恢复上次批次："_s + minesName} << u"恢复上次批次"_s << u" 1 2 3"_s
         << u"    已恢复 "_s + minesName + u"。"_s;
 }
 
 void TestRecord::restoreOffersEachBatchByName()
 {
-    QFETCH(QList<RecordLine>, lines);
+    QFETCH(QList<RecordEntry>, lines);
     QFETCH(QStringList, offered);
     QFETCH(QString, chosen);
     QFETCH(QString, restored);
@@ -314,8 +314,8 @@ void TestRecord::restoreOffersEachBatchByName()
 
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    for (const RecordLine &line : lines)
-        QCOMPARE(RecordFile::append(recordFile, formatRecordLine(line)), std::nullopt);
+    for (const RecordEntry &line : lines)
+        QCOMPARE(RecordFile::append(recordFile, formatRecordEntry(line)), std::nullopt);
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;
 
@@ -400,8 +400,8 @@ void TestRecord::cancelledExportLeavesNothing()
     {
         QFile record(recordFile);
         QVERIFY(record.open(QIODevice::WriteOnly));
-        const RecordLine line = sentLine({QDateTime::currentDateTime(), QStringLiteral("0a1b2c3d")}, 9, 1);
-        record.write(formatRecordLine(line).repeated(200000));
+        const RecordEntry line = sentLine({QDateTime::currentDateTime(), QStringLiteral("0a1b2c3d")}, 9, 1);
+        record.write(formatRecordEntry(line).repeated(200000));
     }
     Window window(Window::RecordIn{recordFile});
     MessageBoxAnswerer answerer;

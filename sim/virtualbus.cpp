@@ -1,4 +1,4 @@
-#include "virtualline.h"
+#include "virtualbus.h"
 
 #include <QSocketNotifier>
 
@@ -61,16 +61,16 @@ bool setLine(int device, const LineSettings &settings)
 
 } // namespace
 
-VirtualLine::VirtualLine(QObject *parent)
+VirtualBus::VirtualBus(QObject *parent)
     : QObject(parent)
 {
     if (!open())
         return;
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &VirtualLine::readAvailable);
+    connect(m_notifier, &QSocketNotifier::activated, this, &VirtualBus::readAvailable);
 }
 
-VirtualLine::~VirtualLine()
+VirtualBus::~VirtualBus()
 {
     if (m_device >= 0)
         ::close(m_device);
@@ -78,7 +78,7 @@ VirtualLine::~VirtualLine()
         ::close(m_master);
 }
 
-bool VirtualLine::open()
+bool VirtualBus::open()
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master < 0)
@@ -106,13 +106,13 @@ bool VirtualLine::open()
     return true;
 }
 
-bool VirtualLine::fail(const char *step, int error)
+bool VirtualBus::fail(const char *step, int error)
 {
     m_error = QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(step), QString::fromLocal8Bit(std::strerror(error)));
     return false;
 }
 
-void VirtualLine::readAvailable()
+void VirtualBus::readAvailable()
 {
     // Up to a few reads at a time, so that a line that never stops talking
     // still leaves the event loop time for signals and the quiet timer.

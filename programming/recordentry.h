@@ -14,7 +14,7 @@
 #include <optional>
 
 // One send as the record keeps it: one line of its file.
-struct RecordLine {
+struct RecordEntry {
     QDateTime time; // when the frame went out, or failed to
     BatchId batch;
     Port port = Port::Com1;
@@ -26,8 +26,8 @@ struct RecordLine {
     // and on lines of format 1, which do not say.
     int place = 0;
 
-    bool operator==(const RecordLine &other) const;
-    bool operator!=(const RecordLine &other) const { return !(*this == other); }
+    bool operator==(const RecordEntry &other) const;
+    bool operator!=(const RecordEntry &other) const { return !(*this == other); }
 };
 
 // The record's file format: UTF-8 comma-separated values with one header
@@ -49,13 +49,14 @@ constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 QByteArray header();
 } // namespace RecordFormat
 
-// The line's fields, as they are written.
-QStringList recordFields(const RecordLine &line);
-// The line with its CR LF. A field never holds a line break: one line is one
-// send, and a line cut short by a power cut is the only line it spoils.
-QByteArray formatRecordLine(const RecordLine &line);
+// The entry's fields, as they are written.
+QStringList recordFields(const RecordEntry &entry);
+// The entry as a line of the file, with its CR LF. A field never holds a line
+// break: one line is one send, and a line cut short by a power cut is the
+// only line it spoils.
+QByteArray formatRecordEntry(const RecordEntry &entry);
 
 // One line without its line end; nothing unless it is a whole, valid line of
 // a known version.
-std::optional<RecordLine> parseRecordLine(QStringView text);
+std::optional<RecordEntry> parseRecordEntry(QStringView text);
 bool isRecordHeader(QStringView text);

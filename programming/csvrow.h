@@ -13,4 +13,4 @@ QString joinCsvFields(const QStringList &fields);
 
 // The fields of one line; nothing when its quotes do not pair up, as in a
 // line cut short inside a quoted field.
-std::optional<QStringList> splitCsvLine(QStringView line);
+std::optional<QStringList> splitCsvRow(QStringView line);

@@ -1,29 +1,29 @@
-#include "statusline.h"
+#include "statustext.h"
 
-StatusLine::StatusLine(QWidget *parent)
+StatusText::StatusText(QWidget *parent)
     : QLabel(parent)
 {
 }
 
-void StatusLine::setNamePattern(const QString &pattern)
+void StatusText::setNamePattern(const QString &pattern)
 {
     m_namePattern = pattern;
     nameAfter(text());
 }
 
-void StatusLine::showText(const QString &text)
+void StatusText::showText(const QString &text)
 {
     setText(text);
     nameAfter(text);
 }
 
-void StatusLine::showText(const QString &text, const QColor &colour)
+void StatusText::showText(const QString &text, const QColor &colour)
 {
     setTextColour(colour);
     showText(text);
 }
 
-void StatusLine::setTextColour(const QColor &colour)
+void StatusText::setTextColour(const QColor &colour)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colour);
@@ -33,7 +33,7 @@ void StatusLine::setTextColour(const QColor &colour)
 // A label with a name of its own no longer announces a new text, so the new
 // name is announced instead; setting the same name again would announce a
 // change that is none.
-void StatusLine::nameAfter(const QString &text)
+void StatusText::nameAfter(const QString &text)
 {
     const QString name = m_namePattern.arg(text.trimmed());
     if (name != accessibleName())

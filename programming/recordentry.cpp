@@ -1,8 +1,8 @@
-#include "recordline.h"
+#include "recordentry.h"
 
 #include "addressframe.h"
 #include "batch.h"
-#include "csvline.h"
+#include "csvrow.h"
 #include "numberentry.h"
 
 #include <QStringList>
@@ -74,9 +74,9 @@ QString oneLine(QString field)
 // The fields after the version, checked against each other: the frame is the
 // number's, and the reason is the result's. A line of version 2 has a
 // tag, and a place in its batch exactly when the number went out.
-std::optional<RecordLine> lineOf(const QStringList &fields)
+std::optional<RecordEntry> entryOf(const QStringList &fields)
 {
-    RecordLine line;
+    RecordEntry entry;
     const std::optional<QDateTime> time = timeOf(fields[1]);
     const std::optional<QDateTime> batch = timeOf(fields[2]);
     const std::optional<quint8> number = parseSpeakerNumber(fields[5]);
@@ -84,30 +84,30 @@ std::optional<RecordLine> lineOf(const QStringList &fields)
     const std::optional<SendOutcome> outcome = outcomeOf(fields[7], fields[8]);
     if (!time || !batch || !number || !isValidAddress(*number) || !port || !outcome)
         return std::nullopt;
-    line.time = *time;
-    line.batch = {*batch, fields.value(Columns1)};
-    line.port = *port;
-    line.device = fields[4];
-    line.number = *number;
-    line.frame = buildAddressFrame(*number);
-    line.outcome = *outcome;
-    if (fields[6] != frameText(line.frame))
+    entry.time = *time;
+    entry.batch = {*batch, fields.value(Columns1)};
+    entry.port = *port;
+    entry.device = fields[4];
+    entry.number = *number;
+    entry.frame = buildAddressFrame(*number);
+    entry.outcome = *outcome;
+    if (fields[6] != frameText(entry.frame))
         return std::nullopt;
     if (fields.size() == Columns1)
-        return line;
+        return entry;
     const QString &place = fields[Columns1 + 1];
-    line.place = place.toInt();
-    const bool placeFits = wentOut(line.outcome)
-                               ? line.place >= 1 && line.place <= Batch::Size && place == QString::number(line.place)
+    entry.place = place.toInt();
+    const bool placeFits = wentOut(entry.outcome)
+                               ? entry.place >= 1 && entry.place <= Batch::Size && place == QString::number(entry.place)
                                : place.isEmpty();
-    if (line.batch.tag.isEmpty() || !placeFits)
+    if (entry.batch.tag.isEmpty() || !placeFits)
         return std::nullopt;
-    return line;
+    return entry;
 }
 
 } // namespace
 
-bool RecordLine::operator==(const RecordLine &other) const
+bool RecordEntry::operator==(const RecordEntry &other) const
 {
     return time == other.time && batch == other.batch && port == other.port && device == other.device
            && number == other.number && frame == other.frame && outcome == other.outcome && place == other.place;
@@ -118,38 +118,38 @@ QByteArray RecordFormat::header()
     return headerText.toUtf8() + "\r\n";
 }
 
-QStringList recordFields(const RecordLine &line)
+QStringList recordFields(const RecordEntry &entry)
 {
-    const bool tagged = !line.batch.tag.isEmpty();
+    const bool tagged = !entry.batch.tag.isEmpty();
     QStringList fields = {QString::number(tagged ? RecordFormat::Version : 1),
-                          timeText(line.time),
-                          timeText(line.batch.began),
-                          portName(line.port),
-                          oneLine(line.device),
-                          QString::number(line.number),
-                          frameText(line.frame),
-                          textsOf(line.outcome).result,
-                          textsOf(line.outcome).reason};
+                          timeText(entry.time),
+                          timeText(entry.batch.began),
+                          portName(entry.port),
+                          oneLine(entry.device),
+                          QString::number(entry.number),
+                          frameText(entry.frame),
+                          textsOf(entry.outcome).result,
+                          textsOf(entry.outcome).reason};
     if (tagged)
-        fields << oneLine(line.batch.tag) << (line.place > 0 ? QString::number(line.place) : QString());
+        fields << oneLine(entry.batch.tag) << (entry.place > 0 ? QString::number(entry.place) : QString());
     return fields;
 }
 
-QByteArray formatRecordLine(const RecordLine &line)
+QByteArray formatRecordEntry(const RecordEntry &entry)
 {
-    return joinCsvFields(recordFields(line)).toUtf8() + "\r\n";
+    return joinCsvFields(recordFields(entry)).toUtf8() + "\r\n";
 }
 
-std::optional<RecordLine> parseRecordLine(QStringView text)
+std::optional<RecordEntry> parseRecordEntry(QStringView text)
 {
-    const std::optional<QStringList> fields = splitCsvLine(text);
+    const std::optional<QStringList> fields = splitCsvRow(text);
     if (!fields)
         return std::nullopt;
     const bool version1 = fields->size() == Columns1 && fields->constFirst() == u"1";
     const bool version2 = fields->size() == Columns && fields->constFirst() == QString::number(RecordFormat::Version);
     if (!version1 && !version2)
         return std::nullopt;
-    return lineOf(*fields);
+    return entryOf(*fields);
 }
 
 bool isRecordHeader(QStringView text)

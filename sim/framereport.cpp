@@ -1,4 +1,4 @@
-#include "linereport.h"
+#include "framereport.h"
 
 #include "addressframe.h"
 
@@ -41,7 +41,7 @@ QString lamps(quint8 addressByte)
     return shown;
 }
 
-QString reportLine(const Decoded &decoded)
+QString frameReport(const Decoded &decoded)
 {
     return hex(decoded.bytes).leftJustified(HexWidth) + QStringLiteral("  ") + verdict(decoded);
 }

@@ -1,4 +1,4 @@
-#include "csvline.h"
+#include "csvrow.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ QString joinCsvFields(const QStringList &fields)
     return written.join(u',');
 }
 
-std::optional<QStringList> splitCsvLine(QStringView line)
+std::optional<QStringList> splitCsvRow(QStringView line)
 {
     LineReader reader;
     for (const QChar c : line) {

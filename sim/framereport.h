@@ -14,4 +14,4 @@ QString lamps(quint8 addressByte);
 // One line for the simulator's output, the bytes in hex first:
 //   7F 8C AA 59  address 12  ●○○○●●○○
 //   7F 8C        invalid: cut frame
-QString reportLine(const Decoded &decoded);
+QString frameReport(const Decoded &decoded);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "batch.h"
-#include "filefault.h"
+#include "filefailure.h"
 #include "recentbatches.h"
-#include "recordline.h"
+#include "recordentry.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,12 +13,12 @@
 #include <optional>
 
 // The batch in the window and the record of every send. Each send is on the
-// disk, in the record file, when the journal returns; a batch begins with the
-// journal, with a recount and after the 127th send, unless a batch is brought
+// disk, in the record file, when the send record returns; a batch begins with the
+// send record, with a recount and after the 127th send, unless a batch is brought
 // back from the record. Each batch is named by when it began and by the tag
-// of the journal that began it, so that the batches of two copies of the
+// of the send record that began it, so that the batches of two copies of the
 // program never mix, even in one record.
-class SendJournal
+class SendRecord
 {
 public:
     using Clock = std::function<QDateTime()>;
@@ -28,13 +28,13 @@ public:
 
     // What became of a send, Repeated where the batch had the number
     // already; and why the record could not take it, the first time in the
-    // journal's life only.
+    // send record's life only.
     struct Recorded {
         SendOutcome outcome = SendOutcome::Sent;
-        std::optional<FileFault> failure;
+        std::optional<FileFailure> failure;
     };
 
-    explicit SendJournal(QString recordFile, Clock clock = &QDateTime::currentDateTime);
+    explicit SendRecord(QString recordFile, Clock clock = &QDateTime::currentDateTime);
 
     const Batch &batch() const { return m_batch; }
     const QString &recordFile() const { return m_recordFile; }
@@ -57,7 +57,7 @@ public:
     RecentBatches::Found restore(const BatchId &id);
 
 private:
-    std::optional<FileFault> append(const RecordLine &line);
+    std::optional<FileFailure> append(const RecordEntry &line);
     void beginBatch();
 
     QString m_recordFile;

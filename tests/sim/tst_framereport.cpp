@@ -1,9 +1,9 @@
 #include "addressframe.h"
-#include "linereport.h"
+#include "framereport.h"
 
 #include <QTest>
 
-class TestLineReport : public QObject
+class TestFrameReport : public QObject
 {
     Q_OBJECT
 
@@ -12,7 +12,7 @@ private Q_SLOTS:
     void line();
 };
 
-void TestLineReport::line_data()
+void TestFrameReport::line_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("bytes");
@@ -38,13 +38,13 @@ void TestLineReport::line_data()
         << QStringLiteral("7F 8C AA 58  invalid: wrong check byte, 59 expected");
 }
 
-void TestLineReport::line()
+void TestFrameReport::line()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QCOMPARE(reportLine(Decoded{Decoded::Kind(kind), bytes}), expected);
+    QCOMPARE(frameReport(Decoded{Decoded::Kind(kind), bytes}), expected);
 }
 
-QTEST_GUILESS_MAIN(TestLineReport)
-#include "tst_linereport.moc"
+QTEST_GUILESS_MAIN(TestFrameReport)
+#include "tst_framereport.moc"

@@ -5,7 +5,7 @@
 // Why the system would not make, open or write a file or a folder: the cause,
 // where it is one that the installer can do something about, and the system's
 // own words for it.
-struct FileFault {
+struct FileFailure {
     enum class Cause {
         NoSpace,      // the disk, or the user's share of it, is full
         NoPermission, // the user may not write there
@@ -14,7 +14,7 @@ struct FileFault {
     };
 
     Cause cause = Cause::Other;
-    QString words;
+    QString reason; // in the system's own words
 
-    bool operator==(const FileFault &other) const { return cause == other.cause && words == other.words; }
+    bool operator==(const FileFailure &other) const { return cause == other.cause && reason == other.reason; }
 };

@@ -1,20 +1,20 @@
-#include "andline.h"
+#include "greenrule.h"
 
 #include <QPainter>
 
-AndLine::AndLine(QWidget *parent)
+GreenRule::GreenRule(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void AndLine::setColour(const QColor &colour)
+void GreenRule::setColour(const QColor &colour)
 {
     m_colour = colour;
     update();
 }
 
-void AndLine::paintEvent(QPaintEvent *)
+void GreenRule::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -1,6 +1,6 @@
 #include "addressframe.h"
 #include "recordfile.h"
-#include "sendjournal.h"
+#include "sendrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 // The batch and the record together, with a clock that ticks a second at each
 // reading, through the steps of an installer's day: sends, failed sends,
 // recounts, restarts of the program and restores.
-class TestSendJournal : public QObject
+class TestSendRecord : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ public:
         Copy &it = m_copies[copy.unicode()];
         const QString &verb = words.constFirst();
         if (verb == u"recount")
-            it.journal->recount();
+            it.sendRecord->recount();
         else if (verb == u"restart")
             restart(copy);
         else if (verb == u"restore")
@@ -88,27 +88,27 @@ public:
         return std::nullopt;
     }
 
-    SendJournal &journal() { return *m_copies[u'A'].journal; }
+    SendRecord &sendRecord() { return *m_copies[u'A'].sendRecord; }
 
-    std::optional<SendJournal::Recorded> lastSent;
+    std::optional<SendRecord::Recorded> lastSent;
 
 private:
     struct Copy {
         Port port = Port::Com1;
         QString device = QStringLiteral("/dev/ttyUSB0");
-        std::unique_ptr<SendJournal> journal;
+        std::unique_ptr<SendRecord> sendRecord;
     };
 
     void restart(QChar copy)
     {
-        m_copies[copy.unicode()].journal = std::make_unique<SendJournal>(m_recordFile, [this] { return tick(); });
+        m_copies[copy.unicode()].sendRecord = std::make_unique<SendRecord>(m_recordFile, [this] { return tick(); });
     }
 
     static void restore(Copy &copy, int offered)
     {
-        const QList<Batch> batches = copy.journal->restorable();
+        const QList<Batch> batches = copy.sendRecord->restorable();
         if (offered < batches.size())
-            copy.journal->restore(batches[offered].id());
+            copy.sendRecord->restore(batches[offered].id());
     }
 
     void sendAll(Copy &copy, const QString &range)
@@ -119,9 +119,9 @@ private:
             lastSent = send(copy, number, SendOutcome::Sent);
     }
 
-    static SendJournal::Recorded send(Copy &copy, int number, SendOutcome onLine)
+    static SendRecord::Recorded send(Copy &copy, int number, SendOutcome onLine)
     {
-        return copy.journal->record(static_cast<quint8>(number), onLine, copy.port, copy.device);
+        return copy.sendRecord->record(static_cast<quint8>(number), onLine, copy.port, copy.device);
     }
 
     void writeOld(const QStringList &numbers)
@@ -129,15 +129,15 @@ private:
         const QDateTime began = tick();
         for (const QString &number : numbers) {
             const auto address = static_cast<quint8>(number.toInt());
-            const RecordLine line{tick(),
-                                  {began, {}},
-                                  Port::Com1,
-                                  QStringLiteral("/dev/ttyUSB0"),
-                                  address,
-                                  buildAddressFrame(address),
-                                  SendOutcome::Sent,
-                                  0};
-            RecordFile::append(m_recordFile, formatRecordLine(line));
+            const RecordEntry line{tick(),
+                                   {began, {}},
+                                   Port::Com1,
+                                   QStringLiteral("/dev/ttyUSB0"),
+                                   address,
+                                   buildAddressFrame(address),
+                                   SendOutcome::Sent,
+                                   0};
+            RecordFile::append(m_recordFile, formatRecordEntry(line));
         }
     }
 
@@ -172,7 +172,7 @@ QString outcomeWord(SendOutcome outcome)
 // The record's lines as "number result batch", each batch named by a letter
 // in the order batches first appear; a run of numbers one after the other,
 // alike otherwise, as "first-last result batch".
-QStringList summary(const QList<RecordLine> &lines)
+QStringList summary(const QList<RecordEntry> &lines)
 {
     struct Run {
         int first;
@@ -187,7 +187,7 @@ QStringList summary(const QList<RecordLine> &lines)
     QList<BatchId> batches;
     QStringList summary;
     std::optional<Run> run;
-    for (const RecordLine &line : lines) {
+    for (const RecordEntry &line : lines) {
         if (!batches.contains(line.batch))
             batches.append(line.batch);
         const QString rest = outcomeWord(line.outcome) + u' ' + QChar(u'A' + int(batches.indexOf(line.batch)));
@@ -206,7 +206,7 @@ QStringList summary(const QList<RecordLine> &lines)
 
 } // namespace
 
-void TestSendJournal::batchBoundaries_data()
+void TestSendRecord::batchBoundaries_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("record");
@@ -240,7 +240,7 @@ void TestSendJournal::batchBoundaries_data()
         << QStringList{u"5 sent A"_s, u"5 sent B"_s, u"5 repeat B"_s} << QStringLiteral(" 5 5");
 }
 
-void TestSendJournal::batchBoundaries()
+void TestSendRecord::batchBoundaries()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, record);
@@ -253,11 +253,11 @@ void TestSendJournal::batchBoundaries()
 
     const RecordFile::Contents contents = RecordFile::read(recordFile);
     QCOMPARE(contents.skipped, 0);
-    QCOMPARE(summary(contents.lines), record);
-    QCOMPARE(day.journal().batch().text(), batch);
+    QCOMPARE(summary(contents.entries), record);
+    QCOMPARE(day.sendRecord().batch().text(), batch);
 }
 
-void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack_data()
+void TestSendRecord::restoreIsOfferedOnlyWithSomethingToBringBack_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("offered");
@@ -277,7 +277,7 @@ void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack_data()
 }
 
 // Restoring when nothing is offered changes nothing.
-void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack()
+void TestSendRecord::restoreIsOfferedOnlyWithSomethingToBringBack()
 {
     QFETCH(QStringList, steps);
     QFETCH(bool, offered);
@@ -287,20 +287,20 @@ void TestSendJournal::restoreIsOfferedOnlyWithSomethingToBringBack()
     Day day(dir.filePath(QStringLiteral("record.csv")));
     QCOMPARE(day.performAll(steps), std::nullopt);
 
-    const QList<Batch> batches = day.journal().restorable();
+    const QList<Batch> batches = day.sendRecord().restorable();
     QCOMPARE(!batches.isEmpty(), offered);
     const BatchId last = RecentBatches::last(dir.filePath(QStringLiteral("record.csv")), 1).batches.value(0).id();
-    const RecentBatches::Found done = day.journal().restore(last);
+    const RecentBatches::Found done = day.sendRecord().restore(last);
     QCOMPARE(!done.batches.isEmpty(), offered);
-    QCOMPARE(day.journal().batch().text(), restored);
+    QCOMPARE(day.sendRecord().batch().text(), restored);
     if (offered)
-        QCOMPARE(done.batches.constFirst().numbers(), day.journal().batch().numbers());
+        QCOMPARE(done.batches.constFirst().numbers(), day.sendRecord().batch().numbers());
 }
 
 // What the menu offers, newest first, and what the one chosen brings back:
 // a repeat of its own is a repeat, another batch's number is not, and the
 // send goes on in the batch brought back.
-void TestSendJournal::restoreOffersNamedBatches_data()
+void TestSendRecord::restoreOffersNamedBatches_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("offered");
@@ -342,7 +342,7 @@ void TestSendJournal::restoreOffersNamedBatches_data()
         << QStringList{u"COM2 /dev/ttyUSB1: 50"_s} << 0 << QStringLiteral(" 50") << 1 << false;
 }
 
-void TestSendJournal::restoreOffersNamedBatches()
+void TestSendRecord::restoreOffersNamedBatches()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, offered);
@@ -356,22 +356,22 @@ void TestSendJournal::restoreOffersNamedBatches()
     Day day(recordFile);
     QCOMPARE(day.performAll(steps), std::nullopt);
 
-    const QList<Batch> batches = day.journal().restorable();
+    const QList<Batch> batches = day.sendRecord().restorable();
     QStringList texts;
     for (const Batch &batch : batches)
         texts.append(offerText(batch));
     QCOMPARE(texts, offered);
-    const RecentBatches::Found done = day.journal().restore(batches[chosen].id());
+    const RecentBatches::Found done = day.sendRecord().restore(batches[chosen].id());
     QCOMPARE(done.batches.size(), 1);
     QCOMPARE(offerText(done.batches.constFirst()), offered[chosen]);
-    QCOMPARE(day.journal().batch().text(), restored);
+    QCOMPARE(day.sendRecord().batch().text(), restored);
 
     QVERIFY(day.perform(QStringLiteral("send %1").arg(next)));
     QVERIFY(day.lastSent);
     QCOMPARE(day.lastSent->outcome, repeated ? SendOutcome::Repeated : SendOutcome::Sent);
     const RecordFile::Contents record = RecordFile::read(recordFile);
     QCOMPARE(record.skipped, 0);
-    QCOMPARE(record.lines.last().batch, batches[chosen].id());
+    QCOMPARE(record.entries.last().batch, batches[chosen].id());
     // Nothing else joined the batch: the same again.
     const RecentBatches::Found again = RecentBatches::one(recordFile, batches[chosen].id());
     QCOMPARE(offerText(again.batches.value(0)).section(u':', 1),
@@ -379,7 +379,7 @@ void TestSendJournal::restoreOffersNamedBatches()
 }
 
 // Lines spoilt around the batch's own are skipped, and counted.
-void TestSendJournal::restoreSaysWhatWasSkipped()
+void TestSendRecord::restoreSaysWhatWasSkipped()
 {
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
@@ -393,35 +393,35 @@ void TestSendJournal::restoreSaysWhatWasSkipped()
     QVERIFY(day.perform(QStringLiteral("send 12")));
     QVERIFY(day.perform(QStringLiteral("restart")));
 
-    const QList<Batch> offered = day.journal().restorable();
+    const QList<Batch> offered = day.sendRecord().restorable();
     QCOMPARE(offered.size(), 1);
-    const RecentBatches::Found restored = day.journal().restore(offered[0].id());
+    const RecentBatches::Found restored = day.sendRecord().restore(offered[0].id());
     QCOMPARE(restored.batches.size(), 1);
     QCOMPARE(restored.batches.constFirst().count(), qsizetype(2));
     QCOMPARE(restored.skipped, 2);
-    QCOMPARE(day.journal().batch().text(), QStringLiteral(" 5 12"));
+    QCOMPARE(day.sendRecord().batch().text(), QStringLiteral(" 5 12"));
 }
 
-void TestSendJournal::unwritableRecordIsToldOnceAndSendsGoOn()
+void TestSendRecord::unwritableRecordIsToldOnceAndSendsGoOn()
 {
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
     QVERIFY(QDir().mkpath(recordFile));
     Day day(recordFile);
-    SendJournal &journal = day.journal();
-    const auto five = [&journal](SendOutcome onLine) {
-        return journal.record(5, onLine, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
+    SendRecord &sendRecord = day.sendRecord();
+    const auto five = [&sendRecord](SendOutcome onLine) {
+        return sendRecord.record(5, onLine, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
     };
 
-    const SendJournal::Recorded first = five(SendOutcome::Sent);
+    const SendRecord::Recorded first = five(SendOutcome::Sent);
     QVERIFY(first.failure);
-    QVERIFY(!first.failure->words.isEmpty());
-    const SendJournal::Recorded second = five(SendOutcome::Sent);
+    QVERIFY(!first.failure->reason.isEmpty());
+    const SendRecord::Recorded second = five(SendOutcome::Sent);
     QCOMPARE(second.failure, std::nullopt);
     QCOMPARE(second.outcome, SendOutcome::Repeated);
     QCOMPARE(five(SendOutcome::NotTaken).failure, std::nullopt);
-    QCOMPARE(journal.batch().text(), QStringLiteral(" 5 5"));
+    QCOMPARE(sendRecord.batch().text(), QStringLiteral(" 5 5"));
 }
 
-QTEST_GUILESS_MAIN(TestSendJournal)
-#include "tst_sendjournal.moc"
+QTEST_GUILESS_MAIN(TestSendRecord)
+#include "tst_sendrecord.moc"

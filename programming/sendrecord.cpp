@@ -1,4 +1,4 @@
-#include "sendjournal.h"
+#include "sendrecord.h"
 
 #include "addressframe.h"
 #include "recordfile.h"
@@ -25,7 +25,7 @@ bool fromOneSource(const QList<Batch> &batches)
 
 } // namespace
 
-SendJournal::SendJournal(QString recordFile, Clock clock)
+SendRecord::SendRecord(QString recordFile, Clock clock)
     : m_recordFile(std::move(recordFile))
     , m_clock(std::move(clock))
     , m_tag(newTag())
@@ -33,27 +33,27 @@ SendJournal::SendJournal(QString recordFile, Clock clock)
     beginBatch();
 }
 
-SendJournal::Recorded SendJournal::record(quint8 number, SendOutcome onLine, Port port, const QString &device)
+SendRecord::Recorded SendRecord::record(quint8 number, SendOutcome onLine, Port port, const QString &device)
 {
-    RecordLine line{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0};
+    RecordEntry entry{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0};
     if (!wentOut(onLine))
-        return {onLine, append(line)};
-    line.place = int(m_batch.count()) + 1;
+        return {onLine, append(entry)};
+    entry.place = int(m_batch.count()) + 1;
     if (m_batch.add(number, port, device))
-        line.outcome = SendOutcome::Repeated;
-    const Recorded recorded{line.outcome, append(line)};
+        entry.outcome = SendOutcome::Repeated;
+    const Recorded recorded{entry.outcome, append(entry)};
     // The 127th number completed the batch.
     if (m_batch.count() == 0)
         beginBatch();
     return recorded;
 }
 
-void SendJournal::recount()
+void SendRecord::recount()
 {
     beginBatch();
 }
 
-QList<Batch> SendJournal::restorable() const
+QList<Batch> SendRecord::restorable() const
 {
     if (m_batch.count() > 0)
         return {};
@@ -64,7 +64,7 @@ QList<Batch> SendJournal::restorable() const
     return recent;
 }
 
-RecentBatches::Found SendJournal::restore(const BatchId &id)
+RecentBatches::Found SendRecord::restore(const BatchId &id)
 {
     if (m_batch.count() > 0)
         return {};
@@ -75,16 +75,16 @@ RecentBatches::Found SendJournal::restore(const BatchId &id)
     return found;
 }
 
-std::optional<FileFault> SendJournal::append(const RecordLine &line)
+std::optional<FileFailure> SendRecord::append(const RecordEntry &entry)
 {
-    std::optional<FileFault> failure = RecordFile::append(m_recordFile, formatRecordLine(line));
+    std::optional<FileFailure> failure = RecordFile::append(m_recordFile, formatRecordEntry(entry));
     if (!failure || m_failureTold)
         return std::nullopt;
     m_failureTold = true;
     return failure;
 }
 
-void SendJournal::beginBatch()
+void SendRecord::beginBatch()
 {
     m_batch = Batch({m_clock(), m_tag});
 }

@@ -6,12 +6,12 @@
 // the last action, the numbers sent. Assistive technology (a screen reader)
 // knows it by what it is for together with what it says now, and Qt
 // announces each new name.
-class StatusLine : public QLabel
+class StatusText : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit StatusLine(QWidget *parent = nullptr);
+    explicit StatusText(QWidget *parent = nullptr);
 
     // "%1" in the pattern stands for the text shown.
     void setNamePattern(const QString &pattern);

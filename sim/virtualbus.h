@@ -12,14 +12,14 @@ class QSocketNotifier;
 
 // A pseudo-terminal pair set raw to the loudspeakers' bus: the program opens the
 // device side as its serial port, we read what it writes from the other side.
-class VirtualLine : public QObject
+class VirtualBus : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(VirtualLine)
+    Q_DISABLE_COPY_MOVE(VirtualBus)
 
 public:
-    explicit VirtualLine(QObject *parent = nullptr);
-    ~VirtualLine() override;
+    explicit VirtualBus(QObject *parent = nullptr);
+    ~VirtualBus() override;
 
     bool isOpen() const { return m_master >= 0; }
     QString errorString() const { return m_error; }

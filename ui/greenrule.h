@@ -7,13 +7,13 @@
 // beneath it by bitwise AND, so that the texture under it shows through
 // tinted rather than being painted over. Like a pen's flat cap, each end
 // stops half the thickness short of the widget's edge.
-class AndLine : public QWidget
+class GreenRule : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor colour READ colour WRITE setColour)
 
 public:
-    explicit AndLine(QWidget *parent = nullptr);
+    explicit GreenRule(QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);
