@@ -1,6 +1,7 @@
 #include "messageboxanswerer.h"
 #include "window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 
 // Names and descriptions are read through Qt's accessibility interfaces on
@@ -92,7 +93,8 @@ void TestAccessibility::cleanupTestCase()
 }
 
 // A label is also read out with its text, which a name of its own would hide;
-// only the instructions' heading is named without its stars.
+// only the instructions' heading is named without its stars. A button is
+// named by its caption, without the blanks that space it out on screen.
 void TestAccessibility::everyControlIsNamedAndDescribed()
 {
     Window window;
@@ -108,6 +110,8 @@ void TestAccessibility::everyControlIsNamedAndDescribed()
         if (label && label != window.controls.instructionsHeading)
             QVERIFY2(name.contains(label->text().trimmed()),
                      qPrintable(control->objectName() + QStringLiteral(": ") + name));
+        if (const auto *button = qobject_cast<QAbstractButton *>(control))
+            QCOMPARE(name, QString(button->text()).remove(u' '));
     }
 }
 

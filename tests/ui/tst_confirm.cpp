@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+// When the adapter is pulled, as the test sees it.
+enum class Pulled { AsConfirmIsPressed, WhileIdle, JustBeforeConfirm };
+Q_DECLARE_METATYPE(Pulled)
+
 class TestConfirm : public QObject
 {
     Q_OBJECT
@@ -22,11 +26,9 @@ private Q_SLOTS:
     void closedPortSendsNothing();
     void rejectedNumberIsNotSent_data();
     void rejectedNumberIsNotSent();
-    void nothingIsSentBeforeANumberIsTyped();
-    void failedSendIsRecordedButNotListed();
     void stalledLineSetsNoNumber();
-    void portPulledWhileIdleIsReportedOnce();
-    void disconnectRacingAClickShowsOneBoxAtATime();
+    void adapterPulled_data();
+    void adapterPulled();
 };
 
 namespace {
@@ -254,27 +256,34 @@ void TestConfirm::closedPortSendsNothing()
     verifyNumberBoxSelected(window);
 }
 
+// What was sent before, if anything, and what the box then holds.
 void TestConfirm::rejectedNumberIsNotSent_data()
 {
+    QTest::addColumn<QString>("sentBefore");
     QTest::addColumn<QString>("text");
-    QTest::newRow("emptied box") << QString();
-    QTest::newRow("zero") << QStringLiteral("0");
-    QTest::newRow("128") << QStringLiteral("128");
-    QTest::newRow("200, would set 72") << QStringLiteral("200");
-    QTest::newRow("letter after digit") << QStringLiteral("1a");
+    const QString five = QStringLiteral("5");
+    QTest::newRow("nothing typed yet") << QString() << QString();
+    QTest::newRow("emptied box") << five << QString();
+    QTest::newRow("zero") << five << QStringLiteral("0");
+    QTest::newRow("128") << five << QStringLiteral("128");
+    QTest::newRow("200, would set 72") << five << QStringLiteral("200");
+    QTest::newRow("letter after digit") << five << QStringLiteral("1a");
 }
 
 void TestConfirm::rejectedNumberIsNotSent()
 {
+    QFETCH(QString, sentBefore);
     QFETCH(QString, text);
 
     Window window;
     MessageBoxAnswerer answerer;
     openCom1(window);
-    window.type(QStringLiteral("5"));
-    confirm(window);
-    verifyReceived(window.com1, QByteArray::fromHex("7F85AA50"));
-    window.numberBox()->setText(text);
+    if (!sentBefore.isEmpty()) {
+        window.type(sentBefore);
+        confirm(window);
+        verifyReceived(window.com1, buildAddressFrame(quint8(sentBefore.toInt())));
+        window.numberBox()->setText(text);
+    }
     const QString resultBefore = window.result();
     const QColor colourBefore = window.resultColour();
     answerer.boxes.clear();
@@ -284,52 +293,11 @@ void TestConfirm::rejectedNumberIsNotSent()
     verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
                   QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
     QCOMPARE(window.com1.readAll(), QByteArray());
-    QCOMPARE(window.sentList(), QStringLiteral(" 5"));
-    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(1));
+    QCOMPARE(window.sentList(), sentBefore.isEmpty() ? QString() : u' ' + sentBefore);
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(sentBefore.isEmpty() ? 0 : 1));
     QCOMPARE(window.result(), resultBefore);
     QCOMPARE(window.resultColour(), colourBefore);
     verifyNumberBoxSelected(window);
-}
-
-void TestConfirm::nothingIsSentBeforeANumberIsTyped()
-{
-    Window window;
-    MessageBoxAnswerer answerer;
-    openCom1(window);
-    confirm(window);
-
-    QCOMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("系统信息"),
-                  QStringLiteral("你输入的数据是无效的音箱地址或无效数据,请重新输入!"));
-    QCOMPARE(window.com1.readAll(), QByteArray());
-    QCOMPARE(window.sentList(), QString());
-    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
-}
-
-// The adapter is pulled and Confirm pressed before the loss was noticed: the
-// write finds it, and one box says the number was not set. The record keeps
-// the attempt; the sent list does not show it.
-void TestConfirm::failedSendIsRecordedButNotListed()
-{
-    Window window;
-    MessageBoxAnswerer answerer;
-    openCom1(window);
-    window.type(QStringLiteral("7"));
-
-    window.com1.closeMaster();
-    window.controls.confirmButton->click();
-
-    verifyNothingSet(window, answerer);
-    window.verifyPortsClosed();
-    verifyNumberBoxSelected(window);
-
-    const RecordFile::Contents record = RecordFile::read(window.recordFile());
-    QCOMPARE(record.entries.size(), 1);
-    QCOMPARE(record.entries[0].number, quint8(7));
-    QCOMPARE(record.entries[0].outcome, SendOutcome::PortLost);
-
-    QTest::qWait(100);
-    QCOMPARE(answerer.boxes.size(), 1);
 }
 
 // Nobody reads the line and it is full: the frame is not taken in time, the
@@ -360,51 +328,81 @@ void TestConfirm::stalledLineSetsNoNumber()
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
-void TestConfirm::portPulledWhileIdleIsReportedOnce()
+// When the adapter is pulled: as Confirm is pressed, so that the write
+// finds the loss; while nothing happens, and Confirm is pressed later; or
+// just before Confirm, which then finds the port closed while the loss is
+// still on its way to the window. Each box waits for the one before it, the
+// loss is told once, and nothing is listed; only a number that was put on
+// the line is in the record, marked as failed.
+void TestConfirm::adapterPulled_data()
 {
-    Window window;
-    MessageBoxAnswerer answerer;
-    openCom1(window);
-    window.type(QStringLiteral("7"));
+    QTest::addColumn<Pulled>("pulled");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QColor>("resultColour");
+    QTest::addColumn<QList<SendOutcome>>("recorded");
 
-    window.com1.closeMaster();
-    QTRY_COMPARE(answerer.boxes.size(), 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
-    window.verifyPortsClosed();
-
-    QTest::qWait(100);
-    QCOMPARE(answerer.boxes.size(), 1);
-
-    confirm(window);
-    QCOMPARE(answerer.boxes.size(), 2);
-    QCOMPARE(answerer.boxes[1].text, notOpenWarning);
-    QCOMPARE(window.sentList(), QString());
+    const QString lost = QStringLiteral("串口已断开！请检查连接后重新打开串口。");
+    QTest::newRow("as Confirm is pressed")
+        << Pulled::AsConfirmIsPressed
+        << QStringList{QStringLiteral("数据发送失败！串口可能已断开，请检查连接并重新打开串口后再发送！")}
+        << QStringLiteral("    数据发送失败，此音箱的号码没有被设置。") << red
+        << QList<SendOutcome>{SendOutcome::PortLost};
+    QTest::newRow("while idle") << Pulled::WhileIdle << QStringList{lost, notOpenWarning} << notYetSentText << blue
+                                << QList<SendOutcome>{};
+    QTest::newRow("just before Confirm") << Pulled::JustBeforeConfirm << QStringList{notOpenWarning, lost}
+                                         << notYetSentText << blue << QList<SendOutcome>{};
 }
 
-// The adapter is pulled, and Confirm is clicked after the port noticed but
-// before the window heard of it: the click finds the port closed and warns,
-// and the loss, reported while that box is up, waits for it to go.
-void TestConfirm::disconnectRacingAClickShowsOneBoxAtATime()
+void TestConfirm::adapterPulled()
 {
+    QFETCH(Pulled, pulled);
+    QFETCH(QStringList, warnings);
+    QFETCH(QString, result);
+    QFETCH(QColor, resultColour);
+    QFETCH(QList<SendOutcome>, recorded);
+
     Window window;
     openCom1(window);
     window.type(QStringLiteral("7"));
     int mostOpen = 0;
     MessageBoxAnswerer answerer([&mostOpen](QMessageBox *) { mostOpen = std::max(mostOpen, openMessageBoxes()); });
-
     QSignalSpy lost(&window.mainWindow.serialLine(), &SerialLine::lost);
+
     window.com1.closeMaster();
-    QVERIFY(lost.wait());
+    switch (pulled) {
+    case Pulled::AsConfirmIsPressed: break;
+    case Pulled::WhileIdle:
+        QTRY_COMPARE(answerer.boxes.size(), 1);
+        window.verifyPortsClosed();
+        break;
+    case Pulled::JustBeforeConfirm: QVERIFY(lost.wait()); break;
+    }
     window.controls.confirmButton->click();
 
-    QTRY_COMPARE(answerer.boxes.size(), 2);
-    QCOMPARE(mostOpen, 1);
-    verifyWarning(answerer.boxes[0], QStringLiteral("警告"), notOpenWarning);
-    verifyWarning(answerer.boxes[1], QStringLiteral("警告"), QStringLiteral("串口已断开！请检查连接后重新打开串口。"));
-    window.verifyPortsClosed();
-
+    QTRY_COMPARE(answerer.boxes.size(), warnings.size());
     QTest::qWait(100);
-    QCOMPARE(answerer.boxes.size(), 2);
+    QStringList shown;
+    for (const MessageBoxAnswerer::Box &box : answerer.boxes) {
+        QCOMPARE(box.title, QStringLiteral("警告"));
+        shown.append(box.text);
+    }
+    QCOMPARE(shown, warnings);
+    QCOMPARE(mostOpen, 1);
+    window.verifyPortsClosed();
+    verifyNumberBoxSelected(window);
+    QCOMPARE(window.result(), result);
+    QCOMPARE(window.resultColour(), resultColour);
+    QCOMPARE(window.sentList(), QString());
+    QCOMPARE(window.mainWindow.sentBatch().count(), qsizetype(0));
+
+    QList<SendOutcome> outcomes;
+    const RecordFile::Contents record = RecordFile::read(window.recordFile());
+    for (const RecordEntry &entry : record.entries) {
+        QCOMPARE(entry.number, quint8(7));
+        outcomes.append(entry.outcome);
+    }
+    QCOMPARE(outcomes, recorded);
 }
 
 QTEST_MAIN(TestConfirm)

@@ -34,9 +34,8 @@ private Q_SLOTS:
     void deviceInUseThatIsNotPresentComesFirst();
     void choiceIsUsedAndKeptForTheNextRun();
     void otherDeviceByPath();
+    void otherButtonsDeviceIsRefused_data();
     void otherButtonsDeviceIsRefused();
-    void otherButtonsDeviceUnderAnotherNameIsRefused_data();
-    void otherButtonsDeviceUnderAnotherNameIsRefused();
     void defaultForgetsTheChoice();
     void choiceThatCannotBeSavedHoldsForThisRun_data();
     void choiceThatCannotBeSavedHoldsForThisRun();
@@ -52,7 +51,7 @@ private Q_SLOTS:
 namespace {
 
 enum class Opening { RightClick, MenuKey, ShiftF10 };
-enum class OtherName { MenuEntryThroughALink, DialogLink, DialogNameBelowDev };
+enum class OtherName { SameMenuEntry, MenuEntryThroughALink, DialogLink, DialogNameBelowDev };
 
 // The menu on screen, if it is the window's.
 QMenu *portMenu(const Window &window)
@@ -272,32 +271,16 @@ void TestPortMenu::otherDeviceByPath()
     sendTwelve(window, Port::Com2, window.com2);
 }
 
-void TestPortMenu::otherButtonsDeviceIsRefused()
-{
-    Window window{PortMap{}};
-    window.ports.present = {adapterOn(window.com1.slavePath()), adapterOn(window.com2.slavePath())};
-    pick(openMenu(window, Port::Com1), window.com2.slavePath());
-    const QString com2Before = toolTipOf(window, Port::Com2);
-
-    MessageBoxAnswerer boxes;
-    pick(openMenu(window, Port::Com2), window.com2.slavePath());
-    QCOMPARE(boxes.boxes.size(), 1);
-    verifyWarning(boxes.boxes[0], QStringLiteral("系统信息"),
-                  QStringLiteral("此设备已用于COM1，请为COM2选择其他设备。"));
-    QCOMPARE(remembered(window.ports.settingsFile(), Port::Com2), QString());
-    QCOMPARE(toolTipOf(window, Port::Com2), com2Before);
-    QVERIFY(!toolTipOf(window, Port::Com2).contains(window.com2.slavePath()));
-}
-
-void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused_data()
+void TestPortMenu::otherButtonsDeviceIsRefused_data()
 {
     QTest::addColumn<OtherName>("name");
+    QTest::newRow("the same entry of the menu") << OtherName::SameMenuEntry;
     QTest::newRow("a present port listed through a link") << OtherName::MenuEntryThroughALink;
     QTest::newRow("a link typed in the dialog") << OtherName::DialogLink;
     QTest::newRow("a name below /dev typed in the dialog") << OtherName::DialogNameBelowDev;
 }
 
-void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused()
+void TestPortMenu::otherButtonsDeviceIsRefused()
 {
     QFETCH(OtherName, name);
 
@@ -311,7 +294,9 @@ void TestPortMenu::otherButtonsDeviceUnderAnotherNameIsRefused()
     const QString com2Before = toolTipOf(window, Port::Com2);
 
     MessageBoxAnswerer boxes;
-    if (name == OtherName::MenuEntryThroughALink) {
+    if (name == OtherName::SameMenuEntry) {
+        pick(openMenu(window, Port::Com2), window.com1.slavePath());
+    } else if (name == OtherName::MenuEntryThroughALink) {
         window.ports.present.append(adapterOn(link));
         pick(openMenu(window, Port::Com2), link);
     } else {
