@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "application.h"
 
 int main(int argc, char *argv[])

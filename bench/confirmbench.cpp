@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "confirmbench.h"
 
 #include "addressframe.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "confirmbench.h"
 #include "recordbench.h"
 #include "startupbench.h"

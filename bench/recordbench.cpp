@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "recordbench.h"
 
 #include "addressframe.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "shownprobe.h"
 
 #include <QCoreApplication>

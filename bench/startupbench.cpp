@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "startupbench.h"
 
 #include "appearance.h"

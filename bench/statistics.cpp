@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "statistics.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "textlayout.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "appearance.h"
 #include "shownprobe.h"
 #include "textlayout.h"

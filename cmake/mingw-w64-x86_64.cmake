@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread
 # model, which Qt needs for std::thread). SPEAKER_WINDOWS_QT names the Qt for
 # Windows that scripts/windows-qt built; the build machine's own Qt 6.4 gives

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Where the Windows program's DLLs are found when it runs from the build tree
 # or is deployed: Qt's, and the MinGW runtime's (libstdc++, libgcc, libssp,
 # winpthread).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Builds the .deb into WORK_DIR, checks its relations and the fonts' licence
 # text in it, and runs lintian on it; any error from lintian fails, and so
 # does any hardening tag, whatever its severity.

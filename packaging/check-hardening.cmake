@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Installs into a temporary DESTDIR, stripped as the .deb has it, and runs
 # hardening-check (devscripts) on the program there.
 # CF_PROTECTION=OFF leaves out control-flow protection, which the build flags

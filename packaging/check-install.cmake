@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Installs into a temporary DESTDIR and checks that what the menu entry names
 # is where a freedesktop desktop looks for it.
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D APPSTREAM_ID=... -P check-install.cmake

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 """Checks the version resource of a Windows program file:
 
     check-version-resource.py PROGRAM CAPTION VERSION

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The .deb: cmake --build build/run --target package, or cpack in build/run.
 set(SPEAKER_DEB_MAINTAINER
     "speaker-address maintainers <maintainers@users.noreply.c-seed-e279e838.example>"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Copyright, changelog and manual page, as Debian expects them beside a program.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Puts beside the Windows program every DLL that it and its plugins import,
 # and those that these import in turn, as windeployqt does: each is looked
 # for by name, in any case as Windows does, in the folders given. What is

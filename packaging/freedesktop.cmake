@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The menu entry and the icon in the hicolor theme, where desktops look for them.
 
 # The entry is named like the window, so that the menu and the task bar agree.

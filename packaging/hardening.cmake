@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Each system's own hardening. Windows: the stack protector, and a program
 # file that asks for address-space layout randomisation with 64-bit entropy
 # and for data that cannot be run (the PE header's DYNAMIC_BASE,

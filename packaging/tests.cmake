@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Checks of the menu entry, the AppStream metainfo, the installed tree and the
 # .deb, run by CTest.
 

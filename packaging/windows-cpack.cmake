@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # CPack reads this as it makes each package of the Windows program.
 
 # A Unicode installer for 64-bit Windows, its script read as UTF-8: makensis'

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # windows_imports(OBJDUMP BINARY OUT): the DLLs a Windows program file or DLL
 # imports, by name in lower case (Windows reads them in any case), as MinGW's
 # objdump reads them from its import table.

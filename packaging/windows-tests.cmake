@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Checks of the deployed Windows folder, run by CTest on the build machine.
 set_property(DIRECTORY PROPERTY LABELS packaging)
 

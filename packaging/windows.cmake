@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The program for Windows as one folder, the way windeployqt lays it out: the
 # program file, the DLLs it needs (Qt's and MinGW's runtime) beside it, Qt's
 # plugins in their folders, and the licences. CPack makes the installer and

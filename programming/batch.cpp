@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "batch.h"
 
 bool Batch::add(quint8 number, Port port, const QString &device)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "numberstep.h"
 
 #include "numberentry.h"

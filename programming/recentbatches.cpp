@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "recentbatches.h"
 
 #include "recordscan.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "recordentry.h"
 
 #include "addressframe.h"

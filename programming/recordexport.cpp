@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "recordexport.h"
 
 #include "csvrow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "recordfile.h"
 
 #include "durablefile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "sendrecord.h"
 
 #include "addressframe.h"

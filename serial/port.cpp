@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "port.h"
 
 QString portName(Port port)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portdirectory.h"
 
 #include "systemdevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portfailure.h"
 
 #include "lockfile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portmap.h"
 
 PortMap PortMap::systemDefault()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portresolution.h"
 
 #include "systemdevice.h"

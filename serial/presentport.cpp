@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "presentport.h"
 
 #include "systemdevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What became of a frame put on the line: whether it went out, and if not,

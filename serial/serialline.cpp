@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "serialline.h"
 
 #include "systemdevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "systemdevice.h"
 
 #include "lockfile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "systemdevice.h"
 
 // Windows names a device by its port name alone, in any case, with or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "framereport.h"
 
 #include "addressframe.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "listener.h"
 
 #include "framereport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "virtualbus.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The fonts that travel with the program, put in for the window's Chinese

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "mainwindow.h"
 
 #include "addressframe.h"

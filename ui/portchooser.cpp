@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portchooser.h"
 
 #include "portdirectory.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portfailuredetails.h"
 
 #include "portlabels.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "portlabels.h"
 
 #include "portresolution.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "sentlistlabel.h"
 
 #include "batch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "statustext.h"
 
 StatusText::StatusText(QWidget *parent)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "texture.h"
 
 #include "colours.h"

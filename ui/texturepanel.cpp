@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "texturepanel.h"
 
 #include "texture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program itself, driven a line at a time from standard input as an
 // installer drives its window, answering each line with one line on standard
 // output, so that a test can end it the hard way in between:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program itself, with COM1 opened by its button as soon as the window is
 // up, and "open" printed once it is: a test can then end it from outside
 // while a port is open.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "blockedfile.h"
 #include "readfile.h"
 #include "recordexport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "filedialoganswerer.h"
 
 #include <QAbstractButton>

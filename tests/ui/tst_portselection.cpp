@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "heldkey.h"
 #include "messageboxanswerer.h"
 #include "unavailabledevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "addressframe.h"
 #include "blockedfile.h"
 #include "contextmenu.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts that drive Windows programs on a virtual X server;
 # sourced after they set $work and the name they report under, $script.
 

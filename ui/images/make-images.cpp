@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Draws the window's background texture and the program icon, so that both
 // can be made again at any size the desktop asks for.
 //
