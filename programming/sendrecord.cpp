@@ -43,7 +43,7 @@ SendRecord::Recorded SendRecord::record(quint8 number, SendOutcome onLine, Port 
     entry.place = int(m_batch.count()) + 1;
     if (m_batch.add(number, port, device))
         entry.outcome = SendOutcome::Repeated;
-    const Recorded recorded{entry.outcome, append(entry)};
+    Recorded recorded{entry.outcome, append(entry)};
     // The 127th number completed the batch.
     if (m_batch.count() == 0)
         beginBatch();
