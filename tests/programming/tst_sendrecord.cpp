@@ -33,16 +33,18 @@ private Q_SLOTS:
 
 namespace {
 
-// Copies of the program, each run after run, on one record file: copy A on
-// COM1 /dev/ttyUSB0 unless a step says otherwise.
+// Copies of the program, each run after run, on one record file in a folder
+// of the day's own: copy A on COM1 /dev/ttyUSB0 unless a step says otherwise.
 class Day
 {
 public:
-    explicit Day(const QString &recordFile)
-        : m_recordFile(recordFile)
+    Day()
+        : m_recordFile(m_folder.filePath(QStringLiteral("record.csv")))
     {
         restart(u'A');
     }
+
+    const QString &recordFile() const { return m_recordFile; }
 
     // "send N", "send A-B" (each in turn), "fail N" (the port was lost),
     // "late N" (the line did not take it in time), "recount", "restart",
@@ -149,7 +151,8 @@ private:
         return m_now;
     }
 
-    QString m_recordFile;
+    const QTemporaryDir m_folder;
+    const QString m_recordFile;
     QDateTime m_now{QDate(2026, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600};
     std::map<char16_t, Copy> m_copies;
 };
@@ -248,12 +251,10 @@ void TestSendRecord::batchBoundaries()
     QFETCH(QStringList, record);
     QFETCH(QString, batch);
 
-    const QTemporaryDir dir;
-    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    Day day(recordFile);
+    Day day;
     QCOMPARE(day.performAll(steps), std::nullopt);
 
-    const RecordFile::Contents contents = RecordFile::read(recordFile);
+    const RecordFile::Contents contents = RecordFile::read(day.recordFile());
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(summary(contents.entries), record);
     QCOMPARE(day.sendRecord().batch().text(), batch);
@@ -285,13 +286,12 @@ void TestSendRecord::restoreIsOfferedOnlyWithSomethingToBringBack()
     QFETCH(bool, offered);
     QFETCH(QString, restored);
 
-    const QTemporaryDir dir;
-    Day day(dir.filePath(QStringLiteral("record.csv")));
+    Day day;
     QCOMPARE(day.performAll(steps), std::nullopt);
 
     const QList<Batch> batches = day.sendRecord().restorable();
     QCOMPARE(!batches.isEmpty(), offered);
-    const BatchId last = RecentBatches::last(dir.filePath(QStringLiteral("record.csv")), 1).batches.value(0).id();
+    const BatchId last = RecentBatches::last(day.recordFile(), 1).batches.value(0).id();
     const RecentBatches::Found done = day.sendRecord().restore(last);
     QCOMPARE(!done.batches.isEmpty(), offered);
     QCOMPARE(day.sendRecord().batch().text(), restored);
@@ -353,10 +353,9 @@ void TestSendRecord::restoreOffersNamedBatches()
     QFETCH(int, next);
     QFETCH(bool, repeated);
 
-    const QTemporaryDir dir;
-    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    Day day(recordFile);
+    Day day;
     QCOMPARE(day.performAll(steps), std::nullopt);
+    const QString &recordFile = day.recordFile();
 
     const QList<Batch> batches = day.sendRecord().restorable();
     QStringList texts;
@@ -383,9 +382,8 @@ void TestSendRecord::restoreOffersNamedBatches()
 // Lines spoilt around the batch's own are skipped, and counted.
 void TestSendRecord::restoreSaysWhatWasSkipped()
 {
-    const QTemporaryDir dir;
-    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    Day day(recordFile);
+    Day day;
+    const QString &recordFile = day.recordFile();
     QVERIFY(day.perform(QStringLiteral("send 5")));
     {
         QFile record(recordFile);
@@ -406,10 +404,9 @@ void TestSendRecord::restoreSaysWhatWasSkipped()
 
 void TestSendRecord::unwritableRecordIsToldOnceAndSendsGoOn()
 {
-    const QTemporaryDir dir;
-    const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    QVERIFY(QDir().mkpath(recordFile));
-    Day day(recordFile);
+    Day day;
+    // A folder where the record's file should be.
+    QVERIFY(QDir().mkpath(day.recordFile()));
     SendRecord &sendRecord = day.sendRecord();
     const auto five = [&sendRecord](SendOutcome onLine) {
         return sendRecord.record(5, onLine, Port::Com1, QStringLiteral("/dev/ttyUSB0"));
