@@ -12,7 +12,7 @@ inline const QColor heading{0xFF, 0x00, 0xFF};
 inline const QColor instructionsHeading{0xC0, 0x00, 0xC0};
 inline const QColor portStatus{0x00, 0x00, 0xC0};
 inline const QColor sentNumbers{0xFF, 0x00, 0x00};
-// The result line's as things happen; normal is the prompt's and the
+// The result text's as things happen; normal is the prompt's and the
 // instructions' too.
 inline const QColor normal{0x00, 0x00, 0xFF};
 inline const QColor warning{0xFF, 0x00, 0x00};

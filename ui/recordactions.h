@@ -39,7 +39,7 @@ public:
 
 Q_SIGNALS:
     void batchRestored();
-    // A line for the result line.
+    // What the result text is to say.
     void report(const QString &text);
     void warning(const QString &title, const QString &message, const QString &details);
 

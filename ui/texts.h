@@ -21,7 +21,7 @@ inline QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Port status line and port buttons
+// Port status text and port buttons
 inline const QString portNotOpen = text(QT_TRANSLATE_NOOP("Texts", "串行口没有打开,还不能对音箱进行操作."));
 inline const QString com1Ready = text(QT_TRANSLATE_NOOP("Texts", "串行口:COM1,4800,N,8,1 准备就绪"));
 inline const QString com2Ready = text(QT_TRANSLATE_NOOP("Texts", "串行口:COM2,4800,N,8,1  准备就绪"));
@@ -43,7 +43,7 @@ inline const QString &closePort(Port port)
     return port == Port::Com1 ? closeCom1 : closeCom2;
 }
 
-// Operation result line
+// Operation result text
 inline const QString resultInitial = text(QT_TRANSLATE_NOOP(
     "Texts", "    新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码."));
 inline const QString notYetSent = text(QT_TRANSLATE_NOOP(

@@ -5,10 +5,10 @@
 // output, so that a test can end it the hard way in between:
 //
 //   open           clicks 打开COM1                   -> open | closed
-//   send N         types N and clicks 确 认 设 置     -> result line | sent list
-//   menu ENTRY     chooses ENTRY in the sent list's  -> entries offered | result line | sent list
+//   send N         types N and clicks 确 认 设 置     -> result text | sent list
+//   menu ENTRY     chooses ENTRY in the sent list's  -> entries offered | result text | sent list
 //                  menu, if offered
-//   export PATH    chooses 导出记录… and saves as PATH -> result line
+//   export PATH    chooses 导出记录… and saves as PATH -> result text
 //   buttons        the buttons of the last message box  -> their texts
 //
 // Message boxes are answered with OK, so that none stops it.
@@ -61,7 +61,7 @@ QString perform(MainWindow &window, const QString &command, const MessageBoxAnsw
         const FileDialogAnswerer files(argument);
         const QString before = controls.resultText->text();
         chooseFromContextMenu(controls.sentList, Texts::exportRecord);
-        // It runs on a thread of its own; the result line tells its end.
+        // It runs on a thread of its own; the result text tells its end.
         if (!QTest::qWaitFor([&controls, &before] { return controls.resultText->text() != before; }, 30000))
             return QStringLiteral("(the export did not end)");
         return controls.resultText->text();

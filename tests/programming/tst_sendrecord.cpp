@@ -174,7 +174,7 @@ QString outcomeWord(SendOutcome outcome)
     return {};
 }
 
-// The record's lines as "number result batch", each batch named by a letter
+// The record's entries as "number result batch", each batch named by a letter
 // in the order batches first appear; a run of numbers one after the other,
 // alike otherwise, as "first-last result batch".
 QStringList summary(const QList<RecordEntry> &lines)

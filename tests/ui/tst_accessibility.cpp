@@ -133,9 +133,9 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
         << CONTROL(confirmButton) << QStringLiteral("确认设置") << QStringLiteral("把输入的号码发送给音箱");
     QTest::newRow("Recount, without the blanks")
         << CONTROL(recountButton) << QStringLiteral("重新计数") << QStringLiteral("清空已设置的号码，开始新的一批");
-    QTest::newRow("port status line") << CONTROL(portStatus) << QStringLiteral("串口状态：") + ClosedPort::status()
+    QTest::newRow("port status text") << CONTROL(portStatus) << QStringLiteral("串口状态：") + ClosedPort::status()
                                       << QStringLiteral("显示串口是否已经打开，打开的是哪一个");
-    QTest::newRow("result line, leading blanks left out")
+    QTest::newRow("result text, leading blanks left out")
         << CONTROL(resultText)
         << QStringLiteral(
                "操作结果：新的数据还没有发送,此音箱的号码还没有重新设置,请按\"确认设置\"按钮来设置此音箱的号码.")

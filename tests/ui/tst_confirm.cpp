@@ -72,7 +72,7 @@ void verifyNumberBoxSelected(const Window &window)
         QCOMPARE(window.numberBox()->selectionStart(), 0);
 }
 
-// One warning box says the number was not set, the result line says so in
+// One warning box says the number was not set, the result text says so in
 // red, and nothing is listed.
 void verifyNothingSet(const Window &window, const MessageBoxAnswerer &answerer)
 {

@@ -152,9 +152,9 @@ void TestMainWindow::namedFontsDrawInTheProgramsOwnFonts_data()
     const QString embeddedSong = QStringLiteral("Speaker Address Song");
     const QString embeddedKai = QStringLiteral("Speaker Address Kai");
     QTest::newRow("status heading") << CONTROL(statusHeading) << song << embeddedSong << false;
-    QTest::newRow("port status line") << CONTROL(portStatus) << song << embeddedSong << false;
+    QTest::newRow("port status text") << CONTROL(portStatus) << song << embeddedSong << false;
     QTest::newRow("result heading") << CONTROL(resultHeading) << song << embeddedSong << false;
-    QTest::newRow("result line") << CONTROL(resultText) << song << embeddedSong << false;
+    QTest::newRow("result text") << CONTROL(resultText) << song << embeddedSong << false;
     QTest::newRow("sent heading") << CONTROL(sentHeading) << song << embeddedSong << false;
     QTest::newRow("prompt") << CONTROL(numberPrompt) << xingkai << embeddedKai << false;
     QTest::newRow("number box") << CONTROL(numberBox) << song << embeddedSong << true;

@@ -59,7 +59,7 @@ void TestNumberArrows::arrowsStepTheNumber_data()
 }
 
 // The number is left selected, so that typing replaces it, and a stepped
-// number is answered on the result line like a typed one.
+// number is answered on the result text like a typed one.
 void TestNumberArrows::arrowsStepTheNumber()
 {
     QFETCH(QList<int>, sent);

@@ -104,7 +104,7 @@ void TestNumberBox::typing()
     QCOMPARE(window.resultColour(), QColor(0x00, 0x00, 0xFF));
 }
 
-// The box comes while the result line still shows what it showed before,
+// The box comes while the result text still shows what it showed before,
 // already blue but not yet answered; after OK the whole text is selected.
 void TestNumberBox::warningComesBeforeTheResultLine()
 {

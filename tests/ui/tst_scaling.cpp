@@ -52,7 +52,7 @@ void TestScaling::textsFit_data()
     QTest::newRow("status heading") << CONTROL(statusHeading);
     QTest::newRow("port status") << CONTROL(portStatus);
     QTest::newRow("result heading") << CONTROL(resultHeading);
-    QTest::newRow("result line") << CONTROL(resultText);
+    QTest::newRow("result text") << CONTROL(resultText);
     QTest::newRow("sent heading") << CONTROL(sentHeading);
     QTest::newRow("instructions heading") << CONTROL(instructionsHeading);
     QTest::newRow("instructions") << CONTROL(instructions);
