@@ -25,12 +25,12 @@ struct OutcomeTexts {
     QString reason;
 };
 
-const QString failed = QStringLiteral("发送失败");
+const QString failedResult = QStringLiteral("发送失败");
 const std::array<OutcomeTexts, 4> outcomeTexts = {{
     {SendOutcome::Sent, QStringLiteral("已发送"), {}},
     {SendOutcome::Repeated, QStringLiteral("重复"), {}},
-    {SendOutcome::PortLost, failed, QStringLiteral("串口已断开")},
-    {SendOutcome::NotTaken, failed, QStringLiteral("串口没有及时接收数据")},
+    {SendOutcome::PortLost, failedResult, QStringLiteral("串口已断开")},
+    {SendOutcome::NotTaken, failedResult, QStringLiteral("串口没有及时接收数据")},
 }};
 
 const OutcomeTexts &textsOf(SendOutcome outcome)
