@@ -48,10 +48,16 @@ void pasteInto(QLineEdit *box, const QString &text, Pasting how)
         QMimeData data;
         data.setText(text);
         const QPoint at(box->width() - 2, box->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Dragged out of another program, to be moved there (Shift).
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(drop.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(box, &drop);
+        // Copied, so that the other program keeps the text the box may refuse.
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
         return;
     }
     }
