@@ -141,7 +141,7 @@ bool runRecordBench(int lines, QTextStream &out)
         return false;
     }
     out << "Record: " << lines << " lines (" << QFile(recordFile).size() / 1000000 << " MB, written in "
-        << written.elapsed() / 1000.0 << " s) in " << recordFile << "\n";
+        << double(written.elapsed()) / 1000 << " s) in " << recordFile << "\n";
 
     const Pty com1;
     const Pty com2;
