@@ -175,7 +175,8 @@ bool runConfirmBench(int sends, QTextStream &out)
     out << "Confirm: " << sends << " clicks on 确 认 设 置 (QTest::mouseClick), COM1 on " << com1.slavePath()
         << ", number " << Number << ", each recorded in " << recordFile << "\n";
     printFigures(out, QStringLiteral("to line: click to the frame read on the other side"), toLine, 0.5, 2);
-    printFigures(out, QStringLiteral("whole click: the frame, the record's entry synced, the window"), wholeClick, 0, 5);
+    printFigures(out, QStringLiteral("whole click: the frame, the record's entry synced, the window"), wholeClick, 0,
+                 5);
     out << "  frames  " << sends - lostFrames << " of " << sends << " arrived as "
         << buildAddressFrame(Number).toHex(' ').toUpper() << "; lines recorded: " << record.entries.size()
         << "; message boxes opened: " << boxes.boxes.size() << "\n";
