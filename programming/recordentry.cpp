@@ -15,9 +15,30 @@
 namespace {
 
 const QString headerText1 = QStringLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因");
-const QString headerText = headerText1 + QStringLiteral(",批次标记,批次序号");
+const QString headerText2 = headerText1 + QStringLiteral(",批次标记,批次序号");
+const QString headerText = headerText2 + QStringLiteral(",位置");
 constexpr int Columns1 = 9;
-constexpr int Columns = Columns1 + 2;
+constexpr int Columns2 = Columns1 + 2;
+constexpr int Columns = Columns2 + 1;
+
+// How many columns a line of each version has; none for a version unknown.
+int columnsOf(QStringView version)
+{
+    if (version == u"1")
+        return Columns1;
+    if (version == u"2")
+        return Columns2;
+    if (version == u"3")
+        return Columns;
+    return 0;
+}
+
+int versionOf(const RecordEntry &entry)
+{
+    if (entry.batch.tag.isEmpty())
+        return 1;
+    return entry.location.isEmpty() ? 2 : RecordFormat::Version;
+}
 
 struct OutcomeTexts {
     SendOutcome outcome;
@@ -74,7 +95,7 @@ QString oneLine(QString field)
 }
 
 // The fields after the version, checked against each other: the frame is the
-// number's, and the reason is the result's. A line of version 2 has a
+// number's, and the reason is the result's. A line of version 2 or 3 has a
 // tag, and a place in its batch exactly when the number went out.
 std::optional<RecordEntry> entryOf(const QStringList &fields)
 {
@@ -104,6 +125,7 @@ std::optional<RecordEntry> entryOf(const QStringList &fields)
                                : place.isEmpty();
     if (entry.batch.tag.isEmpty() || !placeFits)
         return std::nullopt;
+    entry.location = fields.value(Columns2);
     return entry;
 }
 
@@ -112,7 +134,8 @@ std::optional<RecordEntry> entryOf(const QStringList &fields)
 bool RecordEntry::operator==(const RecordEntry &other) const
 {
     return time == other.time && batch == other.batch && port == other.port && device == other.device
-           && number == other.number && frame == other.frame && outcome == other.outcome && place == other.place;
+           && number == other.number && frame == other.frame && outcome == other.outcome && place == other.place
+           && location == other.location;
 }
 
 QByteArray RecordFormat::header()
@@ -122,8 +145,8 @@ QByteArray RecordFormat::header()
 
 QStringList recordFields(const RecordEntry &entry)
 {
-    const bool tagged = !entry.batch.tag.isEmpty();
-    QStringList fields = {QString::number(tagged ? RecordFormat::Version : 1),
+    const int version = versionOf(entry);
+    QStringList fields = {QString::number(version),
                           timeText(entry.time),
                           timeText(entry.batch.began),
                           portName(entry.port),
@@ -132,8 +155,10 @@ QStringList recordFields(const RecordEntry &entry)
                           frameText(entry.frame),
                           textsOf(entry.outcome).result,
                           textsOf(entry.outcome).reason};
-    if (tagged)
+    if (version >= 2)
         fields << oneLine(entry.batch.tag) << (entry.place > 0 ? QString::number(entry.place) : QString());
+    if (version >= 3)
+        fields << oneLine(entry.location);
     return fields;
 }
 
@@ -147,14 +172,12 @@ std::optional<RecordEntry> parseRecordEntry(QStringView text)
     const std::optional<QStringList> fields = splitCsvRow(text);
     if (!fields)
         return std::nullopt;
-    const bool version1 = fields->size() == Columns1 && fields->constFirst() == u"1";
-    const bool version2 = fields->size() == Columns && fields->constFirst() == QString::number(RecordFormat::Version);
-    if (!version1 && !version2)
+    if (fields->size() != columnsOf(fields->constFirst()))
         return std::nullopt;
     return entryOf(*fields);
 }
 
 bool isRecordHeader(QStringView text)
 {
-    return text == headerText || text == headerText1;
+    return text == headerText || text == headerText2 || text == headerText1;
 }

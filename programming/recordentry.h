@@ -27,6 +27,9 @@ struct RecordEntry {
     // The number's place in its batch, 1 to 127; 0 for a send that failed,
     // and on lines of format 1, which do not say.
     int place = 0;
+    // Where the plan put the number; empty without a plan, for a number the
+    // plan does not hold, and on lines of formats 1 and 2.
+    QString location;
 
     bool operator==(const RecordEntry &other) const;
     bool operator!=(const RecordEntry &other) const { return !(*this == other); }
@@ -36,13 +39,16 @@ struct RecordEntry {
 // line, every line ended by CR LF, standard quoting. The first column holds
 // the format's version on every line, so that lines of two versions can
 // stand in one file. An outcome is written as a result (已发送, 重复,
-// 发送失败) and, for a send that failed, a reason. Version 2 adds two columns at the end, the batch's tag
-// and the number's place in it, so that the columns of version 1 keep their
-// places; lines without a tag are written, and read, as version 1. The words
-// of the header, the results and the reasons are part of the format and so
-// are never translated.
+// 发送失败) and, for a send that failed, a reason. Each version adds columns
+// at the end, so that the columns before keep their places: version 2 the
+// batch's tag and the number's place in it, version 3 the location the plan
+// gave the number. A line is written in the oldest version that holds it, so
+// that an older copy of the program sharing the record still reads every
+// line it could have written: without a tag as version 1, without a location
+// as version 2. The words of the header, the results and the reasons are
+// part of the format and so are never translated.
 namespace RecordFormat {
-constexpr int Version = 2;
+constexpr int Version = 3;
 // UTF-8's byte-order mark, which an export starts with for spreadsheets'
 // sake; the record is read with or without it.
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");

@@ -35,9 +35,10 @@ SendRecord::SendRecord(QString recordFile, Clock clock)
     beginBatch();
 }
 
-SendRecord::Recorded SendRecord::record(quint8 number, SendOutcome onLine, Port port, const QString &device)
+SendRecord::Recorded SendRecord::record(quint8 number, SendOutcome onLine, Port port, const QString &device,
+                                        const QString &location)
 {
-    RecordEntry entry{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0};
+    RecordEntry entry{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0, location};
     if (!wentOut(onLine))
         return {onLine, append(entry)};
     entry.place = int(m_batch.count()) + 1;

@@ -41,9 +41,13 @@ Q_DECLARE_METATYPE(SmallFileSystem::Access)
 
 namespace {
 
-const QByteArray header = QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n");
+const QByteArray header = QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号,位置\r\n");
 const QByteArray line = QByteArrayLiteral(
     "1,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,7F 8C AA 59,已发送,\r\n");
+// The same send as formats 2 and 3 have it, and the header of format 2.
+const QByteArray header2 = QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n");
+const QByteArray line2 = "2" + line.mid(1).chopped(2) + ",0a1b2c3d,1\r\n";
+const QByteArray line3 = "3" + line2.mid(1).chopped(2) + ",\"B1, \"\"机房\"\"\"\r\n";
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -217,13 +221,13 @@ void TestRecordFile::readsFiles()
     QCOMPARE(!contents.error.isEmpty(), error);
 }
 
-// The byte-order mark, then the record's own bytes; lines that could not be
-// read are left out.
+// The byte-order mark, the header of the newest format, then the record's own
+// lines, each in its own format; lines that could not be read are left out.
 void TestRecordFile::exports()
 {
     const QTemporaryDir dir;
     const QString recordFile = dir.filePath(QStringLiteral("record.csv"));
-    write(recordFile, header + line + line.first(30) + "\r\n" + line);
+    write(recordFile, header2 + line + line2 + line.first(30) + "\r\n" + header + line3);
 
     const QString target = dir.filePath(QStringLiteral("音箱地址记录-20260301.csv"));
     QList<qint64> told;
@@ -231,12 +235,15 @@ void TestRecordFile::exports()
         told.append(done);
         return true;
     });
-    QCOMPARE(outcome.lines, 2);
+    QCOMPARE(outcome.lines, 3);
     QCOMPARE(outcome.skipped, 1);
     QVERIFY(!outcome.cancelled);
     QCOMPARE(outcome.unreadable, QString());
     QCOMPARE(outcome.unwritable, QString());
-    QCOMPARE(readFile(target), "\xEF\xBB\xBF" + header + line + line);
+    QCOMPARE(readFile(target), "\xEF\xBB\xBF" + header + line + line2 + line3);
+    const QList<RecordEntry> exported = RecordFile::read(target).entries;
+    QCOMPARE(exported.size(), 3);
+    QCOMPARE(exported.constLast().location, QStringLiteral("B1, \"机房\""));
     QCOMPARE(told, QList<qint64>{QFileInfo(recordFile).size()});
 }
 

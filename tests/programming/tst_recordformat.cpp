@@ -22,6 +22,7 @@ private Q_SLOTS:
     void formatsOneLine();
     void readsWhatItCan_data();
     void readsWhatItCan();
+    void linesKeepTheirFormat();
 };
 
 Q_DECLARE_METATYPE(RecordEntry)
@@ -51,6 +52,11 @@ QByteArray header()
 QByteArray header2()
 {
     return QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n");
+}
+
+QByteArray header3()
+{
+    return QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号,位置\r\n");
 }
 
 QByteArray line12()
@@ -174,6 +180,45 @@ void TestRecordFormat::formatsOneLine_data()
                              "7F 85 AA 50,发送失败,串口已断开,0a1b2c3d,\r\n")
         << taggedFailure;
 
+    RecordEntry located = tagged;
+    located.location = QStringLiteral("3层 东走廊");
+    QTest::newRow("format 3: the planned location")
+        << located
+        << QByteArrayLiteral("3,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,"
+                             "7F 8C AA 59,已发送,,0a1b2c3d,4,3层 东走廊\r\n")
+        << located;
+
+    RecordEntry oddLocation = tagged;
+    oddLocation.location = QStringLiteral("B1, \"机房\" 门口");
+    QTest::newRow("format 3, a location with a comma and quotes")
+        << oddLocation
+        << QByteArrayLiteral("3,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,"
+                             "7F 8C AA 59,已发送,,0a1b2c3d,4,\"B1, \"\"机房\"\" 门口\"\r\n")
+        << oddLocation;
+
+    RecordEntry brokenLocation = tagged;
+    brokenLocation.location = QStringLiteral("大厅\r\n北");
+    RecordEntry oneLineLocation = tagged;
+    oneLineLocation.location = QStringLiteral("大厅  北");
+    QTest::newRow("format 3, line breaks in the location become blanks")
+        << brokenLocation
+        << QByteArrayLiteral("3,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,"
+                             "7F 8C AA 59,已发送,,0a1b2c3d,4,大厅  北\r\n")
+        << oneLineLocation;
+
+    RecordEntry locatedFailure = taggedFailure;
+    locatedFailure.location = QStringLiteral("门厅");
+    QTest::newRow("format 3, failed: a location, no place")
+        << locatedFailure
+        << QByteArrayLiteral("3,2026-03-01T09:31:05.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,5,"
+                             "7F 85 AA 50,发送失败,串口已断开,0a1b2c3d,,门厅\r\n")
+        << locatedFailure;
+
+    RecordEntry untaggedLocated = sentLine(12);
+    untaggedLocated.location = QStringLiteral("门厅");
+    QTest::newRow("no tag: format 1, which has no location")
+        << untaggedLocated << line12() << sentLine(12);
+
     RecordEntry utc = sentLine(12, SendOutcome::Sent, batchBegan.toUTC());
     QTest::newRow("UTC as Z")
         << utc
@@ -261,7 +306,23 @@ void TestRecordFormat::readsWhatItCan_data()
         << header() + QByteArray(taggedLine).replace(",1\r\n", ",128\r\n") + line5() << QList<int>{5} << 1;
     QTest::newRow("format 2, a sent number without its place")
         << header() + QByteArray(taggedLine).replace(",1\r\n", ",\r\n") + line5() << QList<int>{5} << 1;
-    QTest::newRow("later format version") << header() + "3" + taggedLine.mid(1) + line5() << QList<int>{5} << 1;
+    // line12 as format 3 writes it, and the same without a location
+    const QByteArray locatedLine = "3" + taggedLine.mid(1).chopped(2) + ",\"B1, \"\"机房\"\"\"\r\n";
+    const QByteArray unlocatedLine = "3" + taggedLine.mid(1).chopped(2) + ",\r\n";
+    QTest::newRow("formats 1, 2 and 3 in one record, each under its header")
+        << header() + line5() + header2() + taggedLine + header3() + locatedLine << QList<int>{5, 12, 12} << 0;
+    QTest::newRow("formats 3, 2 and 1 under the header of format 3")
+        << header3() + locatedLine + taggedLine + line5() << QList<int>{12, 12, 5} << 0;
+    QTest::newRow("format 3 without a location") << header3() + unlocatedLine << QList<int>{12} << 0;
+    QTest::newRow("format 3 with the columns of format 2")
+        << header3() + "3" + taggedLine.mid(1) + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 2 with the columns of format 3")
+        << header3() + "2" + locatedLine.mid(1) + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 3 without a tag")
+        << header3() + QByteArray(locatedLine).replace("0a1b2c3d", "") + line5() << QList<int>{5} << 1;
+    QTest::newRow("format 3, location cut inside its quotes")
+        << header3() + line5() + locatedLine.first(locatedLine.indexOf("机房")) << QList<int>{5} << 1;
+    QTest::newRow("later format version") << header3() + "4" + locatedLine.mid(1) + line5() << QList<int>{5} << 1;
     QTest::newRow("foreign file") << QByteArrayLiteral("name,age\r\nAlice,30\r\nBob,41\r\n") << QList<int>{} << 3;
     QTest::newRow("foreign header before ours") << "Time;Port;Number\r\n" + twoLines << QList<int>{12, 5} << 1;
     QTest::newRow("binary noise") << QByteArray("\x00\xFF\x7F\x8C\xAA\x59\n\x01", 8) << QList<int>{} << 2;
@@ -277,6 +338,28 @@ void TestRecordFormat::readsWhatItCan()
     QCOMPARE(numbersOf(contents.entries), numbers);
     QCOMPARE(contents.skipped, skipped);
     QCOMPARE(contents.error, QString());
+}
+
+// A record of all three formats, read and written again line by line, as an
+// export does: every line comes back as it was, and so in its own format.
+void TestRecordFormat::linesKeepTheirFormat()
+{
+    const QByteArray tagged = "2" + line5().mid(1).chopped(2) + ",0a1b2c3d,2\r\n";
+    const QByteArray located = "3" + line12().mid(1).chopped(2) + ",0a1b2c3d,3,\"B1, \"\"机房\"\"\"\r\n";
+    const QByteArray failed = QByteArrayLiteral("3,2026-03-01T09:33:07.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,"
+                                                "/dev/ttyUSB0,127,7F FF AA 2A,发送失败,串口已断开,0a1b2c3d,,门厅\r\n");
+    const QByteArray lines = line12() + tagged + located + failed;
+
+    const RecordFile::Contents contents = RecordFile::parse(header3() + lines);
+    QCOMPARE(contents.skipped, 0);
+    QByteArray written;
+    QStringList locations;
+    for (const RecordEntry &entry : contents.entries) {
+        written += formatRecordEntry(entry);
+        locations.append(entry.location);
+    }
+    QCOMPARE(written, lines);
+    QCOMPARE(locations, (QStringList{{}, {}, u"B1, \"机房\""_s, u"门厅"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFormat)

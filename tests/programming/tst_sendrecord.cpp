@@ -29,6 +29,7 @@ private Q_SLOTS:
     void restoreOffersNamedBatches();
     void restoreSaysWhatWasSkipped();
     void unwritableRecordIsToldOnceAndSendsGoOn();
+    void locationGoesIntoTheRecord();
 };
 
 namespace {
@@ -420,6 +421,35 @@ void TestSendRecord::unwritableRecordIsToldOnceAndSendsGoOn()
     QCOMPARE(second.outcome, SendOutcome::Repeated);
     QCOMPARE(five(SendOutcome::NotTaken).failure, std::nullopt);
     QCOMPARE(sendRecord.batch().text(), QStringLiteral(" 5 5"));
+}
+
+// The planned location stands on the send's line, failed or not; a send
+// without one is written as before, in format 2.
+void TestSendRecord::locationGoesIntoTheRecord()
+{
+    Day day;
+    SendRecord &sendRecord = day.sendRecord();
+    const QString device = QStringLiteral("/dev/ttyUSB0");
+    sendRecord.record(5, SendOutcome::Sent, Port::Com1, device, QStringLiteral("3层 东走廊"));
+    sendRecord.record(6, SendOutcome::PortLost, Port::Com1, device, QStringLiteral("3层 西走廊"));
+    sendRecord.record(7, SendOutcome::Sent, Port::Com1, device);
+
+    QFile file(day.recordFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 5); // the header, three sends, and nothing after the last line end
+    QVERIFY(lines[1].startsWith("3,"));
+    QVERIFY(lines[1].endsWith(",1,3层 东走廊\r"));
+    QVERIFY(lines[2].startsWith("3,"));
+    QVERIFY(lines[2].endsWith(",,3层 西走廊\r"));
+    QVERIFY(lines[3].startsWith("2,"));
+    QVERIFY(lines[3].endsWith(",2\r"));
+
+    const QList<RecordEntry> entries = RecordFile::read(day.recordFile()).entries;
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0].location, QStringLiteral("3层 东走廊"));
+    QCOMPARE(entries[1].location, QStringLiteral("3层 西走廊"));
+    QCOMPARE(entries[2].location, QString());
 }
 
 QTEST_GUILESS_MAIN(TestSendRecord)

@@ -131,7 +131,7 @@ void TestRecord::everySendIsRecorded()
     window.controls.confirmButton->click();
 
     QVERIFY(readFile(window.recordFile())
-                .startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号\r\n"));
+                .startsWith("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号,位置\r\n"));
     const RecordFile::Contents record = RecordFile::read(window.recordFile());
     QCOMPARE(record.skipped, 0);
     QCOMPARE(record.entries.size(), 4);
