@@ -51,8 +51,8 @@ bool writeRecord(const QString &path, int lines)
     QByteArray bytes = RecordFormat::header();
     QDateTime now(QDate(2025, 12, 13), QTime(8, 0), Qt::OffsetFromUTC, 8 * 3600);
     RecordEntry line{
-        now, {now, QStringLiteral("5eed1e55")}, Port::Com1, QStringLiteral("/dev/ttyUSB0"), 0, {}, SendOutcome::Sent,
-        0, {}};
+        now, {now, QStringLiteral("5eed1e55")}, Port::Com1, QStringLiteral("/dev/ttyUSB0"), 0, {}, SendOutcome::Sent, 0,
+        {}};
     const int last = lines - LastBatch;
     for (int i = 0; i < lines; ++i) {
         const int place = i < last ? i % Batch::Size + 1 : i - last + 1;

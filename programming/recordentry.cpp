@@ -146,15 +146,9 @@ QByteArray RecordFormat::header()
 QStringList recordFields(const RecordEntry &entry)
 {
     const int version = versionOf(entry);
-    QStringList fields = {QString::number(version),
-                          timeText(entry.time),
-                          timeText(entry.batch.began),
-                          portName(entry.port),
-                          oneLine(entry.device),
-                          QString::number(entry.number),
-                          frameText(entry.frame),
-                          textsOf(entry.outcome).result,
-                          textsOf(entry.outcome).reason};
+    QStringList fields = {QString::number(version), timeText(entry.time),          timeText(entry.batch.began),
+                          portName(entry.port),     oneLine(entry.device),         QString::number(entry.number),
+                          frameText(entry.frame),   textsOf(entry.outcome).result, textsOf(entry.outcome).reason};
     if (version >= 2)
         fields << oneLine(entry.batch.tag) << (entry.place > 0 ? QString::number(entry.place) : QString());
     if (version >= 3)

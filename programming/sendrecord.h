@@ -44,8 +44,7 @@ public:
     // A frame of the number put on the port's device, with what the line made
     // of it, and where the plan put the number, if a plan did. A number that
     // went out joins the batch; one that did not is in the record only.
-    Recorded record(quint8 number, SendOutcome onLine, Port port, const QString &device,
-                    const QString &location = {});
+    Recorded record(quint8 number, SendOutcome onLine, Port port, const QString &device, const QString &location = {});
     void recount();
 
     // The record's batches that would come back, newest first; none while

@@ -90,9 +90,7 @@ QStringList statesOf(const PlanProgress &progress)
         switch (row.state) {
         case PlanProgress::State::Unset: states.append(u"unset"_s); break;
         case PlanProgress::State::Failed: states.append(u"failed"_s); break;
-        case PlanProgress::State::Set:
-            states.append(row.repeated() ? u"set %1"_s.arg(row.sends) : u"set"_s);
-            break;
+        case PlanProgress::State::Set: states.append(row.repeated() ? u"set %1"_s.arg(row.sends) : u"set"_s); break;
         }
     }
     return states;
@@ -160,8 +158,8 @@ void TestPlanProgress::progressFromTheRecord_data()
     QTest::newRow("a number twice in the plan: a failed row is set by the next send")
         << QStringList{u"5"_s, u"5"_s} << QStringList{u"fail 5"_s, u"send 5"_s} << QStringList{u"set"_s, u"unset"_s}
         << QString();
-    QTest::newRow("the location chooses the row") << twoFives << QStringList{u"send 5 西走廊"_s}
-                                                   << QStringList{u"unset"_s, u"set"_s} << QString();
+    QTest::newRow("the location chooses the row")
+        << twoFives << QStringList{u"send 5 西走廊"_s} << QStringList{u"unset"_s, u"set"_s} << QString();
     QTest::newRow("the same location twice is a repeat")
         << twoFives << QStringList{u"send 5 西走廊"_s, u"send 5 西走廊"_s} << QStringList{u"unset"_s, u"set 2"_s}
         << QString();
@@ -201,8 +199,7 @@ void TestPlanProgress::nextAfterEachSend_data()
                                          << QList<int>{0, 1, 2, 3, -1};
     QTest::newRow("after the row sent, round to the top")
         << four << QStringList{u"send 3"_s, u"send 4"_s, u"send 1"_s, u"send 2"_s} << QList<int>{0, 3, 0, 1, -1};
-    QTest::newRow("rows set are passed over") << four << QStringList{u"send 3"_s, u"send 1"_s}
-                                              << QList<int>{0, 3, 1};
+    QTest::newRow("rows set are passed over") << four << QStringList{u"send 3"_s, u"send 1"_s} << QList<int>{0, 3, 1};
     QTest::newRow("round to the top, passing over rows set")
         << four << QStringList{u"send 1"_s, u"send 2"_s, u"send 4"_s} << QList<int>{0, 1, 2, 2};
     QTest::newRow("a failed row is still to set, after the others")
@@ -211,8 +208,8 @@ void TestPlanProgress::nextAfterEachSend_data()
         << four << QStringList{u"send 1"_s, u"send 99"_s, u"fail 98"_s} << QList<int>{0, 1, 1, 1};
     QTest::newRow("a send before the plan was opened keeps the place")
         << four << QStringList{u"send 2"_s, u"early 3"_s} << QList<int>{0, 2, 2};
-    QTest::newRow("a repeat goes on after its row") << four << QStringList{u"send 3"_s, u"send 1"_s, u"send 3"_s}
-                                                    << QList<int>{0, 3, 1, 3};
+    QTest::newRow("a repeat goes on after its row")
+        << four << QStringList{u"send 3"_s, u"send 1"_s, u"send 3"_s} << QList<int>{0, 3, 1, 3};
     QTest::newRow("one row") << QStringList{u"5"_s} << QStringList{u"fail 5"_s, u"send 5"_s, u"send 5"_s}
                              << QList<int>{0, 0, -1, -1};
     QTest::newRow("empty plan") << QStringList{} << QStringList{u"send 5"_s} << QList<int>{-1, -1};

@@ -41,7 +41,8 @@ Q_DECLARE_METATYPE(SmallFileSystem::Access)
 
 namespace {
 
-const QByteArray header = QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号,位置\r\n");
+const QByteArray header =
+    QByteArrayLiteral("格式版本,时间,批次,串口,设备,号码,帧,结果,原因,批次标记,批次序号,位置\r\n");
 const QByteArray line = QByteArrayLiteral(
     "1,2026-03-01T09:31:12.000+08:00,2026-03-01T09:30:00.000+08:00,COM1,/dev/ttyUSB0,12,7F 8C AA 59,已发送,\r\n");
 // The same send as formats 2 and 3 have it, and the header of format 2.

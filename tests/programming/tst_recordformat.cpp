@@ -216,8 +216,7 @@ void TestRecordFormat::formatsOneLine_data()
 
     RecordEntry untaggedLocated = sentLine(12);
     untaggedLocated.location = QStringLiteral("门厅");
-    QTest::newRow("no tag: format 1, which has no location")
-        << untaggedLocated << line12() << sentLine(12);
+    QTest::newRow("no tag: format 1, which has no location") << untaggedLocated << line12() << sentLine(12);
 
     RecordEntry utc = sentLine(12, SendOutcome::Sent, batchBegan.toUTC());
     QTest::newRow("UTC as Z")
