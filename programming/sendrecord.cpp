@@ -40,11 +40,11 @@ SendRecord::Recorded SendRecord::record(quint8 number, SendOutcome onLine, Port 
 {
     RecordEntry entry{m_clock(), m_batch.id(), port, device, number, buildAddressFrame(number), onLine, 0, location};
     if (!wentOut(onLine))
-        return {onLine, append(entry)};
+        return {entry, append(entry)};
     entry.place = int(m_batch.count()) + 1;
     if (m_batch.add(number, port, device))
         entry.outcome = SendOutcome::Repeated;
-    Recorded recorded{entry.outcome, append(entry)};
+    Recorded recorded{entry, append(entry)};
     // The 127th number completed the batch.
     if (m_batch.count() == 0)
         beginBatch();

@@ -28,11 +28,11 @@ public:
     // The batches offered to bring back at most.
     static constexpr int Offered = 5;
 
-    // What became of a send, Repeated where the batch had the number
-    // already; and why the record could not take it, the first time in the
-    // send record's life only.
+    // The send as the record has it, its outcome Repeated where the batch
+    // had the number already; and why the record could not take it, the
+    // first time in the send record's life only.
     struct Recorded {
-        SendOutcome outcome = SendOutcome::Sent;
+        RecordEntry entry;
         std::optional<FileFailure> failure;
     };
 

@@ -260,7 +260,7 @@ void MainWindow::send(Port port, quint8 number)
     const QString device = m_line->device();
     const SendOutcome onLine = m_line->write(buildAddressFrame(number));
     const SendRecord::Recorded recorded = m_sendRecord.record(number, onLine, port, device);
-    showSendOutcome(recorded.outcome);
+    showSendOutcome(recorded.entry.outcome);
     m_recordActions->tellUnrecorded(recorded.failure);
 }
 

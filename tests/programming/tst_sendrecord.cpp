@@ -370,7 +370,7 @@ void TestSendRecord::restoreOffersNamedBatches()
 
     QVERIFY(day.perform(QStringLiteral("send %1").arg(next)));
     QVERIFY(day.lastSent);
-    QCOMPARE(day.lastSent->outcome, repeated ? SendOutcome::Repeated : SendOutcome::Sent);
+    QCOMPARE(day.lastSent->entry.outcome, repeated ? SendOutcome::Repeated : SendOutcome::Sent);
     const RecordFile::Contents record = RecordFile::read(recordFile);
     QCOMPARE(record.skipped, 0);
     QCOMPARE(record.entries.last().batch, batches[chosen].id());
@@ -418,7 +418,7 @@ void TestSendRecord::unwritableRecordIsToldOnceAndSendsGoOn()
     QVERIFY(!first.failure->reason.isEmpty());
     const SendRecord::Recorded second = five(SendOutcome::Sent);
     QCOMPARE(second.failure, std::nullopt);
-    QCOMPARE(second.outcome, SendOutcome::Repeated);
+    QCOMPARE(second.entry.outcome, SendOutcome::Repeated);
     QCOMPARE(five(SendOutcome::NotTaken).failure, std::nullopt);
     QCOMPARE(sendRecord.batch().text(), QStringLiteral(" 5 5"));
 }
