@@ -215,15 +215,10 @@ Outcome parse(QByteArrayView bytes)
     if (decoding.failure)
         return refused(whyNotText(*decoding.failure));
     Outcome outcome = readText(decoding.text);
-    if (!decoding.alternative)
-        return outcome;
-    // Where only one of the readings finds its header, that one is meant.
-    const Outcome alternative = readText(*decoding.alternative);
-    if (alternative.failure)
-        return outcome;
-    if (outcome.failure)
-        return alternative;
-    outcome.alternative = alternative.reading;
+    // The two readings differ only in text beyond ASCII, which neither the
+    // header's names nor the numbers are where both readings are possible.
+    if (decoding.alternative && !outcome.failure)
+        outcome.alternative = readText(*decoding.alternative).reading;
     return outcome;
 }
 
@@ -241,6 +236,8 @@ Outcome read(const QString &path, qint64 sizeLimit)
     if (bytes.size() > sizeLimit)
         return refused(Failure::Why::TooLarge);
     Outcome outcome = parse(bytes);
+    if (outcome.failure)
+        return outcome;
     const QString name = QFileInfo(path).completeBaseName();
     outcome.reading.plan.name = name;
     if (outcome.alternative)
