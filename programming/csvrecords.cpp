@@ -16,7 +16,10 @@ bool isLineBreak(QChar c)
 class RecordEnds
 {
 public:
-    explicit RecordEnds(QStringView text) : m_text(text) {}
+    explicit RecordEnds(QStringView text)
+        : m_text(text)
+    {
+    }
 
     CsvRecords read()
     {

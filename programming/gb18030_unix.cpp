@@ -2,56 +2,17 @@
 
 #include "gb18030.h"
 
-#include <QByteArray>
+#include <QStringDecoder>
 
-#include <cerrno>
-#include <iconv.h>
-
-namespace {
-
-// One converter from GB18030 to UTF-8, closed when it goes.
-class Converter
-{
-public:
-    Converter() : m_handle(iconv_open("UTF-8", "GB18030")) {}
-    ~Converter()
-    {
-        if (isOpen())
-            iconv_close(m_handle);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    bool isOpen() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
-
-    std::optional<QByteArray> toUtf8(QByteArrayView bytes) const
-    {
-        // A character of two GB18030 bytes may take three in UTF-8.
-        QByteArray utf8(bytes.size() * 2 + 4, Qt::Uninitialized);
-        // iconv takes a non-const input pointer, but does not write through it.
-        char *in = const_cast<char *>(bytes.data());
-        size_t inLeft = bytes.size();
-        char *out = utf8.data();
-        size_t outLeft = utf8.size();
-        if (iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
-            return std::nullopt;
-        utf8.truncate(out - utf8.data());
-        return utf8;
-    }
-
-private:
-    iconv_t m_handle;
-};
-
-} // namespace
-
+// Debian's Qt is built with ICU, which knows GB18030. Stateless, a character
+// cut short at the end is an error too, and not held back for more bytes.
 std::optional<QString> decodeGb18030(QByteArrayView bytes)
 {
-    const Converter converter;
-    if (!converter.isOpen())
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
         return std::nullopt;
-    const std::optional<QByteArray> utf8 = converter.toUtf8(bytes);
-    if (!utf8)
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
         return std::nullopt;
-    return QString::fromUtf8(*utf8);
+    return text;
 }

@@ -16,8 +16,8 @@ std::optional<QString> decodeGb18030(QByteArrayView bytes)
         return QString();
     // Without MB_ERR_INVALID_CHARS, Windows would put a replacement character
     // for each byte that is not GB18030, and the file would seem to be it.
-    const int length = MultiByteToWideChar(Gb18030CodePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()),
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(Gb18030CodePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0);
     if (length <= 0)
         return std::nullopt;
     QString text(length, Qt::Uninitialized);

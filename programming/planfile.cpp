@@ -29,8 +29,9 @@ Outcome refused(Failure::Why why, const QString &reason = {}, int line = 0)
 
 bool isBlank(const CsvRecord &record)
 {
-    return record.fields && std::all_of(record.fields->begin(), record.fields->end(),
-                                        [](const QString &field) { return field.trimmed().isEmpty(); });
+    return record.fields && std::all_of(record.fields->begin(), record.fields->end(), [](const QString &field) {
+               return field.trimmed().isEmpty();
+           });
 }
 
 // Where the header puts each kind of field.
@@ -126,9 +127,8 @@ PlannedNumber plannedNumber(QStringView number)
     const std::optional<quint8> parsed = parseSpeakerNumber(digits);
     if (parsed)
         return isValidAddress(*parsed) ? PlannedNumber{*parsed, {}} : PlannedNumber{0, LeftOutLine::Why::OutOfRange};
-    const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return c.isDigit();
-    });
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
     return {0, allDigits ? LeftOutLine::Why::OutOfRange : LeftOutLine::Why::NotANumber};
 }
 
@@ -136,7 +136,8 @@ PlannedNumber plannedNumber(QStringView number)
 class PlanBuilder
 {
 public:
-    explicit PlanBuilder(const Columns &columns) : m_columns(columns)
+    explicit PlanBuilder(const Columns &columns)
+        : m_columns(columns)
     {
         m_reading.plan.extraColumns = columns.extraNames();
     }

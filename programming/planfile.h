@@ -22,7 +22,7 @@
 namespace PlanFile {
 
 // No plan is nearly this large; a larger file is something else.
-constexpr qint64 SizeLimit = 50 * 1024 * 1024;
+constexpr qint64 SizeLimit = qint64(50) * 1024 * 1024;
 
 // A line of the file that puts no loudspeaker into the plan.
 struct LeftOutLine {

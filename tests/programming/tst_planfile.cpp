@@ -169,8 +169,7 @@ void TestPlanFile::asksWhichEncodingIsMeant_data()
     // GBK's 前台 is C7 B0 CC A8, two of UTF-8's two-byte characters.
     QTest::newRow("a short GBK location under an English header")
         << "number,location\r\n2,\xC7\xB0\xCC\xA8\r\n"_ba << u"ǰ̨"_s << u"前台"_s;
-    QTest::newRow("a UTF-8 letter with an accent") << utf8(u"number,location\n2,Café\n"_s) << u"Café"_s
-                                                   << u"Caf茅"_s;
+    QTest::newRow("a UTF-8 letter with an accent") << utf8(u"number,location\n2,Café\n"_s) << u"Café"_s << u"Caf茅"_s;
 }
 
 void TestPlanFile::asksWhichEncodingIsMeant()
@@ -195,14 +194,14 @@ void TestPlanFile::findsColumnsByTheirHeader_data()
 
     QTest::newRow("号码, 位置, 分区") << u"号码,位置,分区\n7,大厅,A区\n"_s << QStringList()
                                       << QList<PlanRow>{row(7, u"大厅"_s, 2, u"A区"_s)};
-    QTest::newRow("编号, 安装位置, 区域") << u"编号,安装位置,区域\n7,大厅,A区\n"_s << QStringList()
-                                          << QList<PlanRow>{row(7, u"大厅"_s, 2, u"A区"_s)};
-    QTest::newRow("地址 in another order") << u"区域,地址,位置\nA区,7,大厅\n"_s << QStringList()
-                                           << QList<PlanRow>{row(7, u"大厅"_s, 2, u"A区"_s)};
+    QTest::newRow("编号, 安装位置, 区域")
+        << u"编号,安装位置,区域\n7,大厅,A区\n"_s << QStringList() << QList<PlanRow>{row(7, u"大厅"_s, 2, u"A区"_s)};
+    QTest::newRow("地址 in another order")
+        << u"区域,地址,位置\nA区,7,大厅\n"_s << QStringList() << QList<PlanRow>{row(7, u"大厅"_s, 2, u"A区"_s)};
     QTest::newRow("English in any case, with blanks")
         << u" Zone ,NUMBER,  location\nA,7,Hall\n"_s << QStringList() << QList<PlanRow>{row(7, u"Hall"_s, 2, u"A"_s)};
-    QTest::newRow("an ideographic space around a name") << u"\u3000号码\u3000\n7\n"_s << QStringList()
-                                                        << QList<PlanRow>{row(7, {}, 2)};
+    QTest::newRow("an ideographic space around a name")
+        << u"\u3000号码\u3000\n7\n"_s << QStringList() << QList<PlanRow>{row(7, {}, 2)};
     QTest::newRow("the number alone") << u"号码\n7\n"_s << QStringList() << QList<PlanRow>{row(7, {}, 2)};
     QTest::newRow("further columns kept in their order")
         << u"序号,号码,功率,位置,备注\n1,7,10W,大厅,门口\n"_s << QStringList{u"序号"_s, u"功率"_s, u"备注"_s}
@@ -329,8 +328,7 @@ void TestPlanFile::readsCsvAsExcelWritesIt_data()
         << QList<PlanRow>{row(1, u"大厅"_s, 5), row(2, u"走廊"_s, 8)} << none;
     QTest::newRow("a stray quote leaves its line out")
         << u"号码,位置\n1,3\"门\n2,\"走廊\"东\n3,大厅\n"_s << QList<PlanRow>{row(3, u"大厅"_s, 4)}
-        << QList<LeftOutLine>{leftOut(2, LeftOutLine::Why::BadQuotes, {}),
-                              leftOut(3, LeftOutLine::Why::BadQuotes, {})};
+        << QList<LeftOutLine>{leftOut(2, LeftOutLine::Why::BadQuotes, {}), leftOut(3, LeftOutLine::Why::BadQuotes, {})};
 }
 
 void TestPlanFile::readsCsvAsExcelWritesIt()
@@ -353,8 +351,8 @@ void TestPlanFile::refusesWhatIsNoPlan_data()
     QTest::newRow("no bytes") << QByteArray() << empty;
     QTest::newRow("a byte-order mark alone") << "\xEF\xBB\xBF"_ba << empty;
     QTest::newRow("empty lines and empty cells") << "\r\n\r\n,,,\r\n \r\n"_ba << empty;
-    QTest::newRow("NUL bytes, as in an image") << "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"_ba
-                                               << Failure{Failure::Why::Binary, {}, 0};
+    QTest::newRow("NUL bytes, as in an image")
+        << "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"_ba << Failure{Failure::Why::Binary, {}, 0};
     QTest::newRow("UTF-16, as Excel's Unicode text") << "\xFF\xFEn\0u\0m\0"_ba << Failure{Failure::Why::Binary, {}, 0};
     QTest::newRow("neither UTF-8 nor GB18030")
         << utf8(u"号码\n"_s) + "\xFF\xFE\n"_ba << Failure{Failure::Why::UnknownEncoding, {}, 0};
@@ -480,7 +478,8 @@ void TestPlanFile::readsTwoThousandLines()
                  + ",\"3\xBA\xC5\xC2\xA5 12\xB2\xE3, \xB6\xAB\xB2\xE0\xD7\xDF\xC0\xC8\",A\xC7\xF8,10W\r\n";
     }
     PlanFile::Outcome outcome;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         outcome = PlanFile::parse(bytes);
     }
     const PlanFile::Reading reading = readingOf(outcome);
