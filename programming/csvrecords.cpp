@@ -46,7 +46,8 @@ private:
         m_quoteClosed = c == u'"' && m_quoted;
         if (quoteOpens) {
             m_quoted = true;
-            // A doubled quote reopens a field that began lines before.
+            // The second of a doubled quote reopens the same field, which
+            // began where its first quote stands.
             if (m_fieldStart)
                 m_quoteLine = m_line;
         } else if (m_quoteClosed) {
@@ -59,15 +60,14 @@ private:
     qsizetype lineEnd(qsizetype at)
     {
         const qsizetype last = m_text.sliced(at).startsWith(u"\r\n") ? at + 1 : at;
-        if (!m_quoted) {
-            endRecord(at);
-            m_start = last + 1;
-        }
         ++m_line;
-        if (!m_quoted)
-            m_recordLine = m_line;
-        m_fieldStart = !m_quoted;
         m_quoteClosed = false;
+        if (m_quoted)
+            return last;
+        endRecord(at);
+        m_start = last + 1;
+        m_recordLine = m_line;
+        m_fieldStart = true;
         return last;
     }
 
