@@ -21,8 +21,8 @@ const QString rowsKey = QStringLiteral("plan/rows");
 QByteArray planBytes(const Plan &plan)
 {
     QByteArray bytes;
-    const QStringList header = QStringList{QStringLiteral("号码"), QStringLiteral("位置"), QStringLiteral("分区")}
-                               + plan.extraColumns;
+    const QStringList header =
+        QStringList{QStringLiteral("号码"), QStringLiteral("位置"), QStringLiteral("分区")} + plan.extraColumns;
     bytes += joinCsvFields(header).toUtf8() + "\r\n";
     for (const PlanRow &row : plan.rows) {
         const QStringList fields = QStringList{QString::number(row.number), row.location, row.zone} + row.extra;

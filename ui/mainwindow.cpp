@@ -10,6 +10,7 @@
 #include "numberentry.h"
 #include "numberstepper.h"
 #include "numbervalidator.h"
+#include "planactions.h"
 #include "portchooser.h"
 #include "portfailuredetails.h"
 #include "portlabels.h"
@@ -19,9 +20,15 @@
 #include "ui_mainwindow.h"
 #include "windowpalette.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QUrl>
 
 namespace {
 
@@ -57,6 +64,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     , m_chooser(new PortChooser(m_ports, this))
     , m_sendRecord(recordFile)
     , m_recordActions(nullptr)
+    , m_planActions(nullptr)
 {
     m_ui->setupUi(this);
     // Like its default font, which the form gives, the window's colours do
@@ -90,6 +98,7 @@ MainWindow::MainWindow(PortDirectory ports, const QString &recordFile, QWidget *
     new NumberStepper(m_ui->numberBox, &m_sendRecord.batch());
     ignoreHeldEnter({m_ui->numberBox, m_ui->confirmButton, m_ui->recountButton, m_ui->com1Button, m_ui->com2Button});
     connectRecord();
+    connectPlan();
     // Queued, so that the warning box is not shown from inside the serial
     // line's own error handling.
     connect(m_line, &SerialLine::lost, this, &MainWindow::portLost, Qt::QueuedConnection);
@@ -132,6 +141,54 @@ void MainWindow::connectRecord()
     connect(m_recordActions, &RecordActions::report, this,
             [this](const QString &text) { m_ui->resultText->showText(text, Colours::normal); });
     connect(m_recordActions, &RecordActions::warning, this, &MainWindow::warn);
+}
+
+// The job's plan: its entry in the sent list's menu, a plan file dropped on
+// the window, and its window's choice of a number.
+void MainWindow::connectPlan()
+{
+    m_planActions = new PlanActions(m_sendRecord.recordFile(), this);
+    m_recordActions->menu()->addSeparator();
+    m_planActions->addTo(m_recordActions->menu());
+    connect(m_planActions, &PlanActions::warning, this, &MainWindow::warn);
+    connect(m_planActions, &PlanActions::numberChosen, this, &MainWindow::offerNumber);
+    setAcceptDrops(true);
+    // Queued, so that the plan's window comes up beside this one.
+    QMetaObject::invokeMethod(m_planActions, &PlanActions::resume, Qt::QueuedConnection);
+}
+
+void MainWindow::openPlan(const QString &path)
+{
+    m_planActions->open(path);
+}
+
+// A number the plan's window offers is typed in for the installer, who
+// still presses Confirm to send it.
+void MainWindow::offerNumber(quint8 number)
+{
+    m_ui->numberBox->setText(QString::number(number));
+    activateWindow();
+    selectNumberBox();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Queued, so that the program the file came from is not kept waiting
+    // while a box asks about the plan.
+    QMetaObject::invokeMethod(
+        this, [this, path = urls.constFirst().toLocalFile()] { openPlan(path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -259,9 +316,22 @@ void MainWindow::send(Port port, quint8 number)
 {
     const QString device = m_line->device();
     const SendOutcome onLine = m_line->write(buildAddressFrame(number));
-    const SendRecord::Recorded recorded = m_sendRecord.record(number, onLine, port, device);
+    const SendRecord::Recorded recorded =
+        m_sendRecord.record(number, onLine, port, device, m_planActions->locationFor(number));
     showSendOutcome(recorded.entry.outcome);
+    showNextPlanned(recorded.entry);
     m_recordActions->tellUnrecorded(recorded.failure);
+}
+
+// With a plan open, the box holds the next number left, selected so that
+// typing replaces it; the result text still tells of the send.
+void MainWindow::showNextPlanned(const RecordEntry &entry)
+{
+    const std::optional<quint8> next = m_planActions->recorded(entry);
+    if (!next)
+        return;
+    const QSignalBlocker quiet(m_ui->numberBox);
+    m_ui->numberBox->setText(QString::number(*next));
 }
 
 void MainWindow::showSendOutcome(SendOutcome outcome)

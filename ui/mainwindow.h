@@ -13,6 +13,7 @@
 
 class ColourButton;
 class PortChooser;
+class PlanActions;
 class RecordActions;
 
 namespace Ui {
@@ -37,7 +38,13 @@ public:
     const QString &recordFile() const { return m_sendRecord.recordFile(); }
     const SerialLine &serialLine() const { return *m_line; }
 
+    // The plan a file holds, as the job's plan from now on.
+    void openPlan(const QString &path);
+    PlanActions *planActions() const { return m_planActions; }
+
 protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -50,6 +57,8 @@ private:
     void portLost();
     void connectPortMenus();
     void connectRecord();
+    void connectPlan();
+    void offerNumber(quint8 number);
 
     void openPort(Port port);
     void closePort();
@@ -60,6 +69,7 @@ private:
     ColourButton *portButton(Port port) const;
     void send(Port port, quint8 number);
     void showSendOutcome(SendOutcome outcome);
+    void showNextPlanned(const RecordEntry &entry);
     void selectNumberBox();
     void warn(const QString &title, const QString &message, const QString &details = QString());
 
@@ -69,5 +79,6 @@ private:
     PortChooser *m_chooser;
     SendRecord m_sendRecord;
     RecordActions *m_recordActions;
+    PlanActions *m_planActions;
     WarningQueue m_warnings;
 };

@@ -34,6 +34,9 @@ class RecordActions : public QObject
 public:
     RecordActions(SendRecord &sendRecord, SentListLabel *list, QWidget *window);
 
+    // The sent list's menu, for others to add their entries to.
+    QMenu *menu() const { return m_menu; }
+
     // Why the record did not take a send, as the send record tells it once a run.
     void tellUnrecorded(const std::optional<FileFailure> &failure);
 

@@ -131,6 +131,45 @@ inline const QString exportFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 
 inline const QString exportFileName = text(QT_TRANSLATE_NOOP("Texts", "音箱地址记录-%1.csv"));
 inline const QString folderNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法打开记录文件夹：%1"));
 
+// The job's plan: its window, and opening it
+inline const QString openPlan = text(QT_TRANSLATE_NOOP("Texts", "打开工程计划…"));
+inline const QString planTitle = text(QT_TRANSLATE_NOOP("Texts", "工程计划 - %1"));
+inline const QString planFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 (*.csv);;所有文件 (*)"));
+inline const QString planCount = text(QT_TRANSLATE_NOOP("Texts", "已设置 %1 / 共 %2"));
+inline const QString planOnlyLeft = text(QT_TRANSLATE_NOOP("Texts", "只显示待设置"));
+inline const QString planNumber = text(QT_TRANSLATE_NOOP("Texts", "号码"));
+inline const QString planLocation = text(QT_TRANSLATE_NOOP("Texts", "位置"));
+inline const QString planZone = text(QT_TRANSLATE_NOOP("Texts", "分区"));
+inline const QString planState = text(QT_TRANSLATE_NOOP("Texts", "状态"));
+inline const QString planUnset = text(QT_TRANSLATE_NOOP("Texts", "待设置"));
+inline const QString planSet = text(QT_TRANSLATE_NOOP("Texts", "已设置 %1"));
+inline const QString planSetTime = text(QT_TRANSLATE_NOOP("Texts", "M月d日 HH:mm"));
+inline const QString planSentTimes = text(QT_TRANSLATE_NOOP("Texts", "（发送 %1 次）"));
+inline const QString planFailed = text(QT_TRANSLATE_NOOP("Texts", "发送失败"));
+inline const QString planUnplanned = text(QT_TRANSLATE_NOOP("Texts", "不在计划中：%1"));
+inline const QString planNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法打开工程计划。"));
+inline const QString planUnreadable = text(QT_TRANSLATE_NOOP("Texts", "无法读取文件"));
+inline const QString planTooLarge = text(QT_TRANSLATE_NOOP("Texts", "文件太大，不是工程计划"));
+inline const QString planEmpty = text(QT_TRANSLATE_NOOP("Texts", "文件是空的"));
+inline const QString planBinary = text(QT_TRANSLATE_NOOP("Texts", "文件不是文本，不是工程计划"));
+inline const QString planUnknownEncoding =
+    text(QT_TRANSLATE_NOOP("Texts", "无法识别文件的编码，请在 Excel 中另存为“CSV UTF-8”"));
+inline const QString planUnendedQuote = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行的引号没有结束"));
+inline const QString planNoNumberColumn =
+    text(QT_TRANSLATE_NOOP("Texts", "找不到号码列：第一行应有“号码”、“编号”或“地址”"));
+inline const QString planHeaderOnly = text(QT_TRANSLATE_NOOP("Texts", "文件只有标题行，没有音箱"));
+inline const QString planLinesLeftOut = text(QT_TRANSLATE_NOOP("Texts", "工程计划已打开，共 %1 个音箱；以下 %2 行没有读入："));
+inline const QString planNoNumber = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：没有号码"));
+inline const QString planNotANumber = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：“%2”不是号码"));
+inline const QString planOutOfRange = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：号码 %2 不在 1－127 之间"));
+inline const QString planDuplicate = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：号码 %2 与第 %3 行重复"));
+inline const QString planBadQuotes = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：引号不成对"));
+inline const QString planWhichEncoding =
+    text(QT_TRANSLATE_NOOP("Texts", "无法确定文件的编码。请选择读出来正确的一种："));
+inline const QString planAsEncoding = text(QT_TRANSLATE_NOOP("Texts", "%1：%2"));
+inline const QString planNotKept =
+    text(QT_TRANSLATE_NOOP("Texts", "工程计划无法保存，程序重新启动后需要重新打开。"));
+
 // What assistive technology (a screen reader) calls the lines that tell how
 // things stand; %1 stands for what the line says at the time.
 inline const QString portStatusName = text(QT_TRANSLATE_NOOP("Texts", "串口状态：%1"));

@@ -40,10 +40,11 @@ void TestPlanJob::noPlanUntilOneIsStored()
 void TestPlanJob::storedPlanComesBackWhole()
 {
     const QTemporaryDir folder;
-    const Plan plan = planOf(QStringLiteral("三号楼"),
-                             {{12, QStringLiteral("大堂, 东侧 \"A\""), QStringLiteral("一区"), {QStringLiteral("6W")}, 2},
-                              {7, QStringLiteral("=走廊"), QString(), {QString()}, 3}},
-                             {QStringLiteral("功率")});
+    const Plan plan =
+        planOf(QStringLiteral("三号楼"),
+               {{12, QStringLiteral("大堂, 东侧 \"A\""), QStringLiteral("一区"), {QStringLiteral("6W")}, 2},
+                {7, QStringLiteral("=走廊"), QString(), {QString()}, 3}},
+               {QStringLiteral("功率")});
     QCOMPARE(PlanJob(folder.path()).store({plan, morning}), std::nullopt);
 
     const std::optional<PlanJob::Stored> loaded = PlanJob(folder.path()).load();
@@ -64,7 +65,8 @@ void TestPlanJob::laterPlanTakesOver()
 {
     const QTemporaryDir folder;
     const PlanJob job(folder.path());
-    QCOMPARE(job.store({planOf(QStringLiteral("first"), {{1, QStringLiteral("a"), {}, {}, 2}}), morning}), std::nullopt);
+    QCOMPARE(job.store({planOf(QStringLiteral("first"), {{1, QStringLiteral("a"), {}, {}, 2}}), morning}),
+             std::nullopt);
     const QDateTime later = morning.addDays(1);
     QCOMPARE(job.store({planOf(QStringLiteral("second"), {{2, QStringLiteral("b"), {}, {}, 2}}), later}), std::nullopt);
 

@@ -66,7 +66,7 @@ void pickFromContextMenu(QLabel &label, QStringList &offered, bool &enabled)
     QVERIFY(menu);
     const QList<QAction *> actions = menu->actions();
     for (const QAction *action : actions) {
-        if (action->isVisible())
+        if (action->isVisible() && !action->isSeparator())
             offered.append(action->text());
     }
     enabled = !actions.isEmpty() && actions.first()->isEnabled();
@@ -131,7 +131,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers_data()
     QTest::addColumn<QStringList>("entries");
 
     const QStringList withBatch = {QStringLiteral("复制号码"), QStringLiteral("导出记录…"),
-                                   QStringLiteral("打开记录文件夹")};
+                                   QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…")};
     QTest::newRow("three numbers, one blank between")
         << QList<int>{12, 5, 127} << false << true << QStringLiteral("12 5 127") << withBatch;
     QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7") << withBatch;
@@ -139,7 +139,7 @@ void TestSentListLabel::contextMenuCopiesTheNumbers_data()
     QTest::newRow("empty list copies nothing")
         << QList<int>{3} << true << false << QStringLiteral("before")
         << QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("恢复上次批次"),
-                       QStringLiteral("打开记录文件夹")};
+                       QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…")};
 }
 
 void TestSentListLabel::contextMenuCopiesTheNumbers()
@@ -206,14 +206,15 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
     QVERIFY(menu);
     QStringList offered;
     for (const QAction *action : menu->actions()) {
-        if (action->isVisible())
+        if (action->isVisible() && !action->isSeparator())
             offered.append(action->text());
     }
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
 
     QCOMPARE(offered,
-             (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("打开记录文件夹")}));
+             (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("打开记录文件夹"),
+                          QStringLiteral("打开工程计划…")}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12 5"));
     // The window's own focus: a headless platform does not give it back to
     // the window after a menu, as a desktop does.

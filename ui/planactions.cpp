@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+
+#include "planactions.h"
+
+#include "planfile.h"
+#include "planprogress.h"
+#include "planwindow.h"
+#include "recordfile.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+QString failureText(const PlanFile::Failure &failure)
+{
+    using Why = PlanFile::Failure::Why;
+    switch (failure.why) {
+    case Why::Unreadable: return Texts::withSystemWords.arg(Texts::planUnreadable, failure.reason);
+    case Why::TooLarge: return Texts::planTooLarge;
+    case Why::Empty: return Texts::planEmpty;
+    case Why::Binary: return Texts::planBinary;
+    case Why::UnknownEncoding: return Texts::planUnknownEncoding;
+    case Why::UnendedQuote: return Texts::planUnendedQuote.arg(failure.line);
+    case Why::NoNumberColumn: return Texts::planNoNumberColumn;
+    case Why::HeaderOnly: return Texts::planHeaderOnly;
+    }
+    return {};
+}
+
+QString leftOutText(const PlanFile::LeftOutLine &line)
+{
+    using Why = PlanFile::LeftOutLine::Why;
+    switch (line.why) {
+    case Why::NoNumber: return Texts::planNoNumber.arg(line.line);
+    case Why::NotANumber: return Texts::planNotANumber.arg(line.line).arg(line.number);
+    case Why::OutOfRange: return Texts::planOutOfRange.arg(line.line).arg(line.number);
+    case Why::Duplicate: return Texts::planDuplicate.arg(line.line).arg(line.number).arg(line.earlierLine);
+    case Why::BadQuotes: return Texts::planBadQuotes.arg(line.line);
+    }
+    return {};
+}
+
+// What a reading makes of the plan's first locations, for the installer to
+// tell which encoding reads them right.
+QString sample(const PlanFile::Reading &reading)
+{
+    QStringList locations;
+    for (const PlanRow &row : reading.plan.rows.mid(0, 3))
+        locations.append(row.location);
+    return locations.join(QStringLiteral("，"));
+}
+
+} // namespace
+
+PlanActions::PlanActions(QString recordFile, QWidget *window)
+    : QObject(window)
+    , m_recordFile(std::move(recordFile))
+    , m_window(window)
+    , m_job(QFileInfo(m_recordFile).absolutePath())
+{
+}
+
+PlanActions::~PlanActions()
+{
+    // The plan's window shows the progress, which goes first.
+    delete m_planWindow;
+}
+
+void PlanActions::addTo(QMenu *menu)
+{
+    connect(menu->addAction(Texts::openPlan), &QAction::triggered, this, &PlanActions::askForFile);
+}
+
+void PlanActions::askForFile()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(m_window, Texts::openPlan, documents, Texts::planFilter);
+    if (!path.isEmpty())
+        open(path);
+}
+
+void PlanActions::open(const QString &path)
+{
+    const PlanFile::Outcome read = PlanFile::read(path);
+    if (read.failure) {
+        Q_EMIT warning(Texts::systemTitle, Texts::planNotOpened,
+                       Texts::fileLine.arg(QDir::toNativeSeparators(path)) + u'\n'
+                           + Texts::reasonLine.arg(failureText(*read.failure)));
+        return;
+    }
+    const std::optional<PlanFile::Reading> reading = chooseReading(read);
+    if (!reading)
+        return;
+    const PlanJob::Stored job{reading->plan, QDateTime::currentDateTime()};
+    if (const std::optional<FileFailure> notKept = m_job.store(job))
+        Q_EMIT warning(Texts::systemTitle, Texts::planNotKept, Texts::reasonLine.arg(notKept->reason));
+    begin(job);
+    reportLeftOut(*reading);
+}
+
+void PlanActions::resume()
+{
+    if (const std::optional<PlanJob::Stored> job = m_job.load())
+        begin(*job);
+}
+
+// Only the installer can tell which encoding reads the file right, where
+// both read it.
+std::optional<PlanFile::Reading> PlanActions::chooseReading(const PlanFile::Outcome &read) const
+{
+    if (!read.alternative)
+        return read.reading;
+    QMessageBox box(QMessageBox::Question, Texts::openPlan, Texts::planWhichEncoding, QMessageBox::Cancel, m_window);
+    QPushButton *utf8 = box.addButton(Texts::planAsEncoding.arg(QStringLiteral("UTF-8"), sample(read.reading)),
+                                      QMessageBox::AcceptRole);
+    QPushButton *gbk = box.addButton(Texts::planAsEncoding.arg(QStringLiteral("GBK"), sample(*read.alternative)),
+                                     QMessageBox::AcceptRole);
+    box.exec();
+    if (box.clickedButton() == utf8)
+        return read.reading;
+    if (box.clickedButton() == gbk)
+        return *read.alternative;
+    return std::nullopt;
+}
+
+void PlanActions::reportLeftOut(const PlanFile::Reading &reading)
+{
+    if (reading.leftOut.isEmpty())
+        return;
+    QStringList lines;
+    for (const PlanFile::LeftOutLine &line : reading.leftOut)
+        lines.append(leftOutText(line));
+    Q_EMIT warning(Texts::systemTitle,
+                   Texts::planLinesLeftOut.arg(reading.plan.rows.size()).arg(reading.leftOut.size()),
+                   lines.join(u'\n'));
+}
+
+// Progress is what the record holds: after a crash or a restart the plan's
+// window shows exactly the sends that reached the disk.
+void PlanActions::begin(const PlanJob::Stored &job)
+{
+    delete m_planWindow;
+    m_progress = std::make_unique<PlanProgress>(job.plan, job.since, RecordFile::read(m_recordFile).entries);
+    m_planWindow = new PlanWindow(*m_progress, m_window);
+    connect(m_planWindow, &PlanWindow::numberChosen, this, &PlanActions::numberChosen);
+    m_planWindow->show();
+}
+
+QString PlanActions::locationFor(quint8 number) const
+{
+    if (!m_progress)
+        return {};
+    const QList<PlanRow> &rows = m_progress->plan().rows;
+    const auto found =
+        std::find_if(rows.cbegin(), rows.cend(), [number](const PlanRow &row) { return row.number == number; });
+    return found == rows.cend() ? QString() : found->location;
+}
+
+std::optional<quint8> PlanActions::recorded(const RecordEntry &entry)
+{
+    if (!m_progress)
+        return std::nullopt;
+    m_planWindow->rowChanged(m_progress->apply(entry));
+    const std::optional<qsizetype> next = m_progress->next();
+    if (!next)
+        return std::nullopt;
+    return m_progress->plan().rows[*next].number;
+}
