@@ -97,5 +97,10 @@ int runSpeakerAddress(int &argc, char **argv)
 #endif
     MainWindow window(PortDirectory(options.ports, std::make_unique<QSettings>()), RecordFile::standardPath());
     window.show();
+    if (!options.plan.isEmpty()) {
+        // Queued, so that a box about the plan shows over the window.
+        QMetaObject::invokeMethod(
+            &window, [&window, plan = options.plan] { window.openPlan(plan); }, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

@@ -18,6 +18,9 @@ struct Parser {
                                      QStringLiteral("Prints the version and exits.")};
     const QCommandLineOption com1 = deviceOption(Port::Com1);
     const QCommandLineOption com2 = deviceOption(Port::Com2);
+    const QCommandLineOption plan{QStringLiteral("plan"),
+                                  QStringLiteral("A job's plan (a CSV file, as a spreadsheet saves it) to open."),
+                                  QStringLiteral("file")};
 
     Parser()
     {
@@ -25,7 +28,7 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Sets the address number of addressable loudspeakers over a serial line."));
-        parser.addOptions({help, version, com1, com2});
+        parser.addOptions({help, version, com1, com2, plan});
     }
 
     // --com1 DEVICE, --com2 DEVICE.
@@ -67,6 +70,11 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStrin
         if (device.isEmpty())
             return CommandLineError{QStringLiteral("--%1 needs a device.").arg(option->names().constFirst())};
         options.ports.setDevice(port, device);
+    }
+    if (p.parser.isSet(p.plan)) {
+        options.plan = p.parser.value(p.plan).trimmed();
+        if (options.plan.isEmpty())
+            return CommandLineError{QStringLiteral("--plan needs a file.")};
     }
     if (isSameDevice(options.ports.com1, options.ports.com2, {}))
         return CommandLineError{

@@ -16,6 +16,8 @@ struct CommandLineOptions {
     // The devices given for COM1 and COM2; empty where none was given, so
     // that the program decides which device that port is when it uses it.
     PortMap ports;
+    // A job's plan to open as the window comes up; empty for none.
+    QString plan;
 };
 
 // Why a command line was refused, in one line.
@@ -24,7 +26,7 @@ struct CommandLineError {
 };
 
 // Reads the program's arguments, its own name first, as main receives them.
-// Options: --com1 DEVICE, --com2 DEVICE, -h/--help, -v/--version. Anything
+// Options: --com1 DEVICE, --com2 DEVICE, --plan FILE, -h/--help, -v/--version. Anything
 // else is refused: an unknown option, a stray argument, an empty device, one
 // device for both ports under whatever names.
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const QStringList &arguments);

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void initTestCase();
     void parse_data();
     void parse();
+    void plan_data();
+    void plan();
     void display_data();
     void display();
     void exitStatus_data();
@@ -148,6 +150,40 @@ void TestCommandLine::parse()
     QCOMPARE(options.request, request);
     QCOMPARE(options.ports.com1, com1);
     QCOMPARE(options.ports.com2, com2);
+}
+
+void TestCommandLine::plan_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("none") << QStringList() << QString() << QString();
+    QTest::newRow("a file") << QStringList{QStringLiteral("--plan"), QStringLiteral("三号楼.csv")}
+                            << QStringLiteral("三号楼.csv") << QString();
+    QTest::newRow("after =, blanks trimmed")
+        << QStringList{QStringLiteral("--plan= /tmp/plan.csv ")} << QStringLiteral("/tmp/plan.csv") << QString();
+    QTest::newRow("file missing") << QStringList{QStringLiteral("--plan")} << QString() << QStringLiteral("--plan");
+    QTest::newRow("file empty") << QStringList{QStringLiteral("--plan"), QStringLiteral(" ")} << QString()
+                                << QStringLiteral("--plan needs a file");
+}
+
+void TestCommandLine::plan()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, plan);
+    QFETCH(QString, error);
+
+    const auto parsed = parseCommandLine(QStringList{QStringLiteral("speaker-address")} + arguments);
+    if (!error.isEmpty()) {
+        const auto *refused = std::get_if<CommandLineError>(&parsed);
+        QVERIFY2(refused, "accepted");
+        QVERIFY2(refused->text.contains(error), qPrintable(refused->text));
+        return;
+    }
+    const auto *options = std::get_if<CommandLineOptions>(&parsed);
+    QVERIFY(options);
+    QCOMPARE(options->plan, plan);
 }
 
 void TestCommandLine::display_data()
