@@ -24,8 +24,7 @@ ExportOutcome exportRecord(const QString &recordFile, const QString &target, con
 {
     ExportOutcome outcome;
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)
-        || !writeAll(file, Utf8ByteOrderMark.toByteArray() + RecordFormat::header())) {
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, Utf8ByteOrderMark.toByteArray() + RecordFormat::header())) {
         outcome.unwritable = file.errorString();
         return outcome;
     }

@@ -40,10 +40,10 @@ void useProgramFonts()
     Q_UNUSED(registered)
 
     const QString lastResort = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(song,
-                               {ProgramFonts::song, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
-    QFont::insertSubstitutions(xingkai,
-                               {ProgramFonts::kai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
-    QFont::insertSubstitutions(lishu,
-                               {ProgramFonts::kai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
+    QFont::insertSubstitutions(
+        song, {ProgramFonts::song, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
+    QFont::insertSubstitutions(
+        xingkai, {ProgramFonts::kai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
+    QFont::insertSubstitutions(
+        lishu, {ProgramFonts::kai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
 }

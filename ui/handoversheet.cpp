@@ -38,8 +38,7 @@ QString headingHtml(const PlanProgress &progress, QDate day)
                           "<table width=\"100%\" style=\"margin-bottom: 8px\"><tr>"
                           "<td>%3</td><td align=\"center\">%4</td><td align=\"right\">%5</td>"
                           "</tr></table>")
-        .arg(ProgramFonts::kai, escaped(Texts::sheetTitle),
-             escaped(Texts::sheetPlan.arg(progress.plan().name)),
+        .arg(ProgramFonts::kai, escaped(Texts::sheetTitle), escaped(Texts::sheetPlan.arg(progress.plan().name)),
              escaped(Texts::sheetDate.arg(day.toString(Texts::sheetDay))), escaped(counts));
 }
 

@@ -29,8 +29,8 @@ QStringList extraCells(const PlanRow &row, qsizetype columns)
 QStringList cells(const PlanRow &row, const PlanProgress::Row &progress, qsizetype extraColumns)
 {
     // The time as the record has it, in the installer's time of day then.
-    const QString setAt = progress.state == PlanProgress::State::Set ? progress.setAt.toString(Texts::setAtFormat)
-                                                                     : QString();
+    const QString setAt =
+        progress.state == PlanProgress::State::Set ? progress.setAt.toString(Texts::setAtFormat) : QString();
     return QStringList{QString::number(row.number), row.location, row.zone} + extraCells(row, extraColumns)
            + QStringList{stateText(progress.state), setAt};
 }

@@ -234,8 +234,8 @@ void TestHandoverSheet::unwritableTargetSaysWhy()
     QFETCH(bool, pdf);
     const QString target = m_folder.filePath(u"taken"_s);
     QVERIFY(QDir().mkpath(target));
-    const std::optional<QString> failure = pdf ? HandoverSheet(siteProgress(), handedOver).writePdf(target)
-                                               : writeHandoverCsv(siteProgress(), target);
+    const std::optional<QString> failure =
+        pdf ? HandoverSheet(siteProgress(), handedOver).writePdf(target) : writeHandoverCsv(siteProgress(), target);
     QVERIFY(failure);
     QVERIFY(!failure->isEmpty());
     QVERIFY(QFileInfo(target).isDir());
