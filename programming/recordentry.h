@@ -7,7 +7,6 @@
 #include "sendoutcome.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -49,9 +48,6 @@ struct RecordEntry {
 // part of the format and so are never translated.
 namespace RecordFormat {
 constexpr int Version = 3;
-// UTF-8's byte-order mark, which an export starts with for spreadsheets'
-// sake; the record is read with or without it.
-constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 // The header of the current version.
 QByteArray header();

@@ -2,22 +2,11 @@
 
 #include "recordexport.h"
 
-#include "csvrow.h"
+#include "spreadsheetline.h"
 
 #include <QSaveFile>
 
 namespace {
-
-// A spreadsheet takes a cell that begins with one of these as a formula, or
-// as the start of one; an apostrophe before it makes it text.
-const QString formulaStarts = QStringLiteral("=+-@\t\r");
-
-QString safeCell(const QString &field)
-{
-    if (!field.isEmpty() && formulaStarts.contains(field.front()))
-        return u'\'' + field;
-    return field;
-}
 
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
 {
@@ -28,18 +17,14 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 
 QByteArray exportedLine(const RecordEntry &line)
 {
-    QStringList fields = recordFields(line);
-    for (QString &field : fields)
-        field = safeCell(field);
-    return joinCsvFields(fields).toUtf8() + "\r\n";
+    return spreadsheetLine(recordFields(line));
 }
 
 ExportOutcome exportRecord(const QString &recordFile, const QString &target, const RecordScan::Progress &progress)
 {
     ExportOutcome outcome;
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)
-        || !writeAll(file, RecordFormat::ByteOrderMark.toByteArray() + RecordFormat::header())) {
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, Utf8ByteOrderMark.toByteArray() + RecordFormat::header())) {
         outcome.unwritable = file.errorString();
         return outcome;
     }

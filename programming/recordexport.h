@@ -10,11 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// One line of the record as a spreadsheet is to take it: a field that begins
-// with =, +, -, @, a tab or a CR, which a spreadsheet would run as a formula
-// (a record copied from elsewhere or edited by hand may hold one), gets an
-// apostrophe before it, so that the cell is text. The record itself keeps
-// the field as it is.
+// One line of the record as a spreadsheet is to take it (spreadsheetline.h);
+// the record itself keeps its fields as they are.
 QByteArray exportedLine(const RecordEntry &line);
 
 // What an export came to.

@@ -2,6 +2,8 @@
 
 #include "recordscan.h"
 
+#include "spreadsheetline.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -45,11 +47,12 @@ public:
         return !m_outcome.stopped;
     }
 
-    // The first line of the file, which a byte-order mark may open.
+    // The first line of the file, which a byte-order mark may open: an
+    // export's, given back as the record.
     bool takeFirst(QByteArrayView bytes)
     {
-        if (bytes.startsWith(RecordFormat::ByteOrderMark))
-            bytes = bytes.sliced(RecordFormat::ByteOrderMark.size());
+        if (bytes.startsWith(Utf8ByteOrderMark))
+            bytes = bytes.sliced(Utf8ByteOrderMark.size());
         return take(bytes);
     }
 

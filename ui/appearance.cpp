@@ -11,11 +11,6 @@
 
 namespace {
 
-// Subsets of AR PL UMing and AR PL UKai under names of their own, so that
-// the system's copies of those large fonts are never opened for the window.
-const QString embeddedSong = QStringLiteral("Speaker Address Song");
-const QString embeddedKai = QStringLiteral("Speaker Address Kai");
-
 // The fonts the form names, as the window was designed in them.
 const QString song = QStringLiteral("宋体");
 const QString xingkai = QStringLiteral("华文行楷");
@@ -45,10 +40,10 @@ void useProgramFonts()
     Q_UNUSED(registered)
 
     const QString lastResort = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(song,
-                               {embeddedSong, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
-    QFont::insertSubstitutions(xingkai,
-                               {embeddedKai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
-    QFont::insertSubstitutions(lishu,
-                               {embeddedKai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
+    QFont::insertSubstitutions(
+        song, {ProgramFonts::song, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), lastResort});
+    QFont::insertSubstitutions(
+        xingkai, {ProgramFonts::kai, QStringLiteral("STXingkai"), QStringLiteral("AR PL UKai CN"), lastResort});
+    QFont::insertSubstitutions(
+        lishu, {ProgramFonts::kai, QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"), lastResort});
 }

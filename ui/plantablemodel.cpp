@@ -17,8 +17,8 @@ constexpr int ExtraColumns = 3;
 QString stateText(const PlanProgress::Row &row)
 {
     switch (row.state) {
-    case PlanProgress::State::Unset: return Texts::planUnset;
-    case PlanProgress::State::Failed: return Texts::planFailed;
+    case PlanProgress::State::Unset: return Texts::unsetState;
+    case PlanProgress::State::Failed: return Texts::failedState;
     case PlanProgress::State::Set: break;
     }
     const QString set = Texts::planSet.arg(row.setAt.toString(Texts::planSetTime));
@@ -79,13 +79,13 @@ QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == NumberColumn)
-        return Texts::planNumber;
+        return Texts::numberColumn;
     if (section == LocationColumn)
-        return Texts::planLocation;
+        return Texts::locationColumn;
     if (section == ZoneColumn)
-        return Texts::planZone;
+        return Texts::zoneColumn;
     if (section == stateColumn())
-        return Texts::planState;
+        return Texts::stateColumn;
     return m_progress.plan().extraColumns.value(section - ExtraColumns);
 }
 

@@ -60,7 +60,7 @@ void PlanWindow::rowChanged(std::optional<qsizetype> row)
 
 void PlanWindow::showCounts()
 {
-    m_count->setText(Texts::planCount.arg(m_progress.setCount()).arg(m_progress.total()));
+    m_count->setText(Texts::sheetCounts.arg(m_progress.setCount()).arg(m_progress.total()));
     QStringList numbers;
     for (const PlanProgress::Unplanned &sent : m_progress.unplanned())
         numbers.append(sent.repeated() ? QStringLiteral("%1×%2").arg(sent.number).arg(sent.sends)

@@ -135,17 +135,10 @@ inline const QString folderNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法�
 inline const QString openPlan = text(QT_TRANSLATE_NOOP("Texts", "打开工程计划…"));
 inline const QString planTitle = text(QT_TRANSLATE_NOOP("Texts", "工程计划 - %1"));
 inline const QString planFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 (*.csv);;所有文件 (*)"));
-inline const QString planCount = text(QT_TRANSLATE_NOOP("Texts", "已设置 %1 / 共 %2"));
 inline const QString planOnlyLeft = text(QT_TRANSLATE_NOOP("Texts", "只显示待设置"));
-inline const QString planNumber = text(QT_TRANSLATE_NOOP("Texts", "号码"));
-inline const QString planLocation = text(QT_TRANSLATE_NOOP("Texts", "位置"));
-inline const QString planZone = text(QT_TRANSLATE_NOOP("Texts", "分区"));
-inline const QString planState = text(QT_TRANSLATE_NOOP("Texts", "状态"));
-inline const QString planUnset = text(QT_TRANSLATE_NOOP("Texts", "待设置"));
 inline const QString planSet = text(QT_TRANSLATE_NOOP("Texts", "已设置 %1"));
 inline const QString planSetTime = text(QT_TRANSLATE_NOOP("Texts", "M月d日 HH:mm"));
 inline const QString planSentTimes = text(QT_TRANSLATE_NOOP("Texts", "（发送 %1 次）"));
-inline const QString planFailed = text(QT_TRANSLATE_NOOP("Texts", "发送失败"));
 inline const QString planUnplanned = text(QT_TRANSLATE_NOOP("Texts", "不在计划中：%1"));
 inline const QString planNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法打开工程计划。"));
 inline const QString planUnreadable = text(QT_TRANSLATE_NOOP("Texts", "无法读取文件"));
@@ -169,6 +162,29 @@ inline const QString planWhichEncoding =
 inline const QString planAsEncoding = text(QT_TRANSLATE_NOOP("Texts", "%1：%2"));
 inline const QString planNotKept =
     text(QT_TRANSLATE_NOOP("Texts", "工程计划无法保存，程序重新启动后需要重新打开。"));
+
+// The handover sheet: which number hangs where, for the site manager to sign
+inline const QString sheetTitle = text(QT_TRANSLATE_NOOP("Texts", "音箱号码交接表"));
+inline const QString sheetPlan = text(QT_TRANSLATE_NOOP("Texts", "计划：%1"));
+inline const QString sheetDate = text(QT_TRANSLATE_NOOP("Texts", "日期：%1"));
+inline const QString sheetDay = text(QT_TRANSLATE_NOOP("Texts", "yyyy年M月d日"));
+inline const QString sheetCounts = text(QT_TRANSLATE_NOOP("Texts", "已设置 %1 / 共 %2"));
+inline const QString numberColumn = text(QT_TRANSLATE_NOOP("Texts", "号码"));
+inline const QString locationColumn = text(QT_TRANSLATE_NOOP("Texts", "位置"));
+inline const QString zoneColumn = text(QT_TRANSLATE_NOOP("Texts", "分区"));
+inline const QString stateColumn = text(QT_TRANSLATE_NOOP("Texts", "状态"));
+inline const QString setAtColumn = text(QT_TRANSLATE_NOOP("Texts", "设置时间"));
+inline const QString setAtFormat = text(QT_TRANSLATE_NOOP("Texts", "yyyy-MM-dd HH:mm"));
+inline const QString unsetState = text(QT_TRANSLATE_NOOP("Texts", "待设置"));
+inline const QString setState = text(QT_TRANSLATE_NOOP("Texts", "已设置"));
+inline const QString failedState = text(QT_TRANSLATE_NOOP("Texts", "发送失败"));
+inline const QString unplannedHeading = text(QT_TRANSLATE_NOOP("Texts", "不在计划中"));
+// A number sent more than once outside the plan, and how often.
+inline const QString unplannedSends = text(QT_TRANSLATE_NOOP("Texts", "%1（%2 次）"));
+inline const QString listSeparator = text(QT_TRANSLATE_NOOP("Texts", "、"));
+inline const QString installerSignature = text(QT_TRANSLATE_NOOP("Texts", "安装人员签字："));
+inline const QString managerSignature = text(QT_TRANSLATE_NOOP("Texts", "现场负责人签字："));
+inline const QString signatureDate = text(QT_TRANSLATE_NOOP("Texts", "日期："));
 
 // What assistive technology (a screen reader) calls the lines that tell how
 // things stand; %1 stands for what the line says at the time.
