@@ -151,6 +151,8 @@ void MainWindow::connectPlan()
     m_recordActions->menu()->addSeparator();
     m_planActions->addTo(m_recordActions->menu());
     connect(m_planActions, &PlanActions::warning, this, &MainWindow::warn);
+    connect(m_planActions, &PlanActions::report, this,
+            [this](const QString &text) { m_ui->resultText->showText(text, Colours::normal); });
     connect(m_planActions, &PlanActions::numberChosen, this, &MainWindow::offerNumber);
     setAcceptDrops(true);
     // Queued, so that the plan's window comes up beside this one.

@@ -2,17 +2,23 @@
 
 #include "planactions.h"
 
+#include "filechoice.h"
+#include "handovercsv.h"
+#include "handoversheet.h"
 #include "planfile.h"
 #include "planprogress.h"
 #include "planwindow.h"
 #include "recordfile.h"
 #include "texts.h"
 
+#include <QAction>
+#include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -76,12 +82,58 @@ PlanActions::~PlanActions()
 void PlanActions::addTo(QMenu *menu)
 {
     connect(menu->addAction(Texts::openPlan), &QAction::triggered, this, &PlanActions::askForFile);
+    m_withPlan = {menu->addAction(Texts::exportHandover), menu->addAction(Texts::printHandover)};
+    connect(m_withPlan[0], &QAction::triggered, this, &PlanActions::exportHandover);
+    connect(m_withPlan[1], &QAction::triggered, this, &PlanActions::printHandover);
+    for (QAction *action : std::as_const(m_withPlan))
+        action->setEnabled(isOpen());
+}
+
+// The table as CSV for the control system's set-up, and beside it the same
+// sheet as PDF to be signed.
+void PlanActions::exportHandover()
+{
+    if (!m_progress)
+        return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(documents).filePath(Texts::handoverFileName.arg(
+        m_progress->plan().name.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                          : m_progress->plan().name));
+    const QString csv =
+        chooseFile(m_window, Texts::exportHandover, suggested, Texts::exportFilter, QFileDialog::AcceptSave);
+    if (csv.isEmpty())
+        return;
+    const QFileInfo target(csv);
+    const QString pdf = target.dir().filePath(target.completeBaseName() + QStringLiteral(".pdf"));
+    std::optional<QString> failure = writeHandoverCsv(*m_progress, csv);
+    QString failed = csv;
+    if (!failure) {
+        failure = HandoverSheet(*m_progress, QDate::currentDate()).writePdf(pdf);
+        failed = pdf;
+    }
+    if (failure) {
+        Q_EMIT warning(Texts::systemTitle, Texts::handoverNotExported,
+                       Texts::fileLine.arg(QDir::toNativeSeparators(failed)) + u'\n' + Texts::reasonLine.arg(*failure));
+        return;
+    }
+    Q_EMIT report(Texts::handoverExported.arg(QDir::toNativeSeparators(csv), QDir::toNativeSeparators(pdf)));
+}
+
+void PlanActions::printHandover()
+{
+    if (!m_progress)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    HandoverSheet(*m_progress, QDate::currentDate()).print(printer);
 }
 
 void PlanActions::askForFile()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(m_window, Texts::openPlan, documents, Texts::planFilter);
+    const QString path = chooseFile(m_window, Texts::openPlan, documents, Texts::planFilter, QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         open(path);
 }
@@ -151,6 +203,8 @@ void PlanActions::begin(const PlanJob::Stored &job)
     m_planWindow = new PlanWindow(*m_progress, m_window);
     connect(m_planWindow, &PlanWindow::numberChosen, this, &PlanActions::numberChosen);
     m_planWindow->show();
+    for (QAction *action : std::as_const(m_withPlan))
+        action->setEnabled(true);
 }
 
 QString PlanActions::locationFor(quint8 number) const

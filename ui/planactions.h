@@ -14,6 +14,7 @@
 #include <optional>
 
 class PlanProgress;
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -35,7 +36,8 @@ public:
     PlanActions(QString recordFile, QWidget *window);
     ~PlanActions() override;
 
-    // 打开工程计划… in the menu.
+    // 打开工程计划…, 导出交接表… and 打印交接表… in the menu; the last two
+    // while a plan is open.
     void addTo(QMenu *menu);
     // The plan a file holds, in place of the one in use.
     void open(const QString &path);
@@ -52,10 +54,14 @@ public:
 
 Q_SIGNALS:
     void numberChosen(quint8 number);
+    // What the result text is to say.
+    void report(const QString &text);
     void warning(const QString &title, const QString &message, const QString &details);
 
 private:
     void askForFile();
+    void exportHandover();
+    void printHandover();
     std::optional<PlanFile::Reading> chooseReading(const PlanFile::Outcome &read) const;
     void reportLeftOut(const PlanFile::Reading &reading);
     void begin(const PlanJob::Stored &job);
@@ -65,4 +71,5 @@ private:
     PlanJob m_job;
     std::unique_ptr<PlanProgress> m_progress;
     QPointer<PlanWindow> m_planWindow;
+    QList<QAction *> m_withPlan;
 };

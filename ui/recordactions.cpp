@@ -3,6 +3,7 @@
 #include "recordactions.h"
 
 #include "exportjob.h"
+#include "filechoice.h"
 #include "recordfile.h"
 #include "sendrecord.h"
 #include "sentlistlabel.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -190,17 +190,10 @@ void RecordActions::tellExported(const QString &target, const ExportOutcome &out
         Q_EMIT report(Texts::recordExported.arg(outcome.lines) + skippedNote(outcome.skipped));
 }
 
-// Qt's own dialog rather than the desktop's: it speaks the program's
-// language, which the desktop's may not.
 QString RecordActions::askForExportFile() const
 {
-    QFileDialog dialog(m_window, Texts::exportTitle, suggestedExportFile(), Texts::exportFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return chooseFile(m_window, Texts::exportTitle, suggestedExportFile(), Texts::exportFilter,
+                      QFileDialog::AcceptSave);
 }
 
 // Made if there is no record yet, so that there is a folder to open.

@@ -133,6 +133,11 @@ inline const QString folderNotOpened = text(QT_TRANSLATE_NOOP("Texts", "无法�
 
 // The job's plan: its window, and opening it
 inline const QString openPlan = text(QT_TRANSLATE_NOOP("Texts", "打开工程计划…"));
+inline const QString exportHandover = text(QT_TRANSLATE_NOOP("Texts", "导出交接表…"));
+inline const QString printHandover = text(QT_TRANSLATE_NOOP("Texts", "打印交接表…"));
+inline const QString handoverFileName = text(QT_TRANSLATE_NOOP("Texts", "交接表-%1.csv"));
+inline const QString handoverExported = text(QT_TRANSLATE_NOOP("Texts", "    交接表已导出：%1 和 %2。"));
+inline const QString handoverNotExported = text(QT_TRANSLATE_NOOP("Texts", "无法导出交接表，请选择其他位置。"));
 inline const QString planTitle = text(QT_TRANSLATE_NOOP("Texts", "工程计划 - %1"));
 inline const QString planFilter = text(QT_TRANSLATE_NOOP("Texts", "CSV 文件 (*.csv);;所有文件 (*)"));
 inline const QString planOnlyLeft = text(QT_TRANSLATE_NOOP("Texts", "只显示待设置"));
@@ -151,7 +156,8 @@ inline const QString planUnendedQuote = text(QT_TRANSLATE_NOOP("Texts", "第 %1 
 inline const QString planNoNumberColumn =
     text(QT_TRANSLATE_NOOP("Texts", "找不到号码列：第一行应有“号码”、“编号”或“地址”"));
 inline const QString planHeaderOnly = text(QT_TRANSLATE_NOOP("Texts", "文件只有标题行，没有音箱"));
-inline const QString planLinesLeftOut = text(QT_TRANSLATE_NOOP("Texts", "工程计划已打开，共 %1 个音箱；以下 %2 行没有读入："));
+inline const QString planLinesLeftOut =
+    text(QT_TRANSLATE_NOOP("Texts", "工程计划已打开，共 %1 个音箱；以下 %2 行没有读入："));
 inline const QString planNoNumber = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：没有号码"));
 inline const QString planNotANumber = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：“%2”不是号码"));
 inline const QString planOutOfRange = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行：号码 %2 不在 1－127 之间"));
@@ -160,8 +166,7 @@ inline const QString planBadQuotes = text(QT_TRANSLATE_NOOP("Texts", "第 %1 行
 inline const QString planWhichEncoding =
     text(QT_TRANSLATE_NOOP("Texts", "无法确定文件的编码。请选择读出来正确的一种："));
 inline const QString planAsEncoding = text(QT_TRANSLATE_NOOP("Texts", "%1：%2"));
-inline const QString planNotKept =
-    text(QT_TRANSLATE_NOOP("Texts", "工程计划无法保存，程序重新启动后需要重新打开。"));
+inline const QString planNotKept = text(QT_TRANSLATE_NOOP("Texts", "工程计划无法保存，程序重新启动后需要重新打开。"));
 
 // The handover sheet: which number hangs where, for the site manager to sign
 inline const QString sheetTitle = text(QT_TRANSLATE_NOOP("Texts", "音箱号码交接表"));

@@ -154,7 +154,9 @@ void TestRestoreAfterKill::batchComesBackAfterKill()
                              .arg(before.size());
     Program program(home, line);
     const QStringList restored = program.ask(QStringLiteral("menu 恢复上次批次")).split(u'|');
-    QCOMPARE(restored.value(0), QStringLiteral("复制号码,导出记录…,恢复上次批次：%1,打开记录文件夹,打开工程计划…").arg(name));
+    QCOMPARE(restored.value(0),
+             QStringLiteral("复制号码,导出记录…,恢复上次批次：%1,打开记录文件夹,打开工程计划…,导出交接表…,打印交接表…")
+                 .arg(name));
     QCOMPARE(restored.value(1), QStringLiteral("    已恢复 %1。").arg(name));
     QCOMPARE(restored.value(2), listOf(before));
 

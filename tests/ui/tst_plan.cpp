@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "addressframe.h"
+#include "contextmenu.h"
+#include "filedialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "planactions.h"
 #include "planwindow.h"
+#include "readfile.h"
 #include "recordfile.h"
 #include "window.h"
 
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void fileThatIsNoPlanIsRefused_data();
     void fileThatIsNoPlanIsRefused();
     void linesLeftOutAreListedAndTheRestOpens();
+    void handoverIsExportedAsCsvAndPdf();
 };
 
 namespace {
@@ -176,6 +180,34 @@ void TestPlan::linesLeftOutAreListedAndTheRestOpens()
     QCOMPARE(answerer.boxes[0].informativeText,
              QStringLiteral("第 3 行：“12.5”不是号码\n第 4 行：号码 12 与第 2 行重复"));
     QCOMPARE(planWindowOf(window)->count()->text(), QStringLiteral("已设置 0 / 共 2"));
+}
+
+// The menu's entry writes the table to the file chosen, and the sheet to
+// sign as a PDF beside it.
+void TestPlan::handoverIsExportedAsCsvAndPdf()
+{
+    Window window;
+    const QTemporaryDir sources;
+    window.mainWindow.openPlan(writeFile(sources, QStringLiteral("三号楼.csv"), gbkPlan));
+    window.clickPort(Port::Com1);
+    window.type(QStringLiteral("12"));
+    window.confirm();
+    QCOMPARE(window.com1.read(4), buildAddressFrame(12));
+
+    const QTemporaryDir target;
+    const QString csv = target.filePath(QStringLiteral("交接表.csv"));
+    const FileDialogAnswerer answerer(csv);
+    chooseFromContextMenu(window.controls.sentList, QStringLiteral("导出交接表…"));
+
+    QCOMPARE(answerer.dialogs.size(), 1);
+    QCOMPARE(QFileInfo(answerer.dialogs[0].offered).fileName(), QStringLiteral("交接表-三号楼.csv"));
+    const QByteArray table = readFile(csv);
+    QVERIFY(table.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(table.contains("12,大堂,一区"));
+    QVERIFY(readFile(target.filePath(QStringLiteral("交接表.pdf"))).startsWith("%PDF"));
+    QCOMPARE(window.result(), QStringLiteral("    交接表已导出：%1 和 %2。")
+                                  .arg(QDir::toNativeSeparators(csv),
+                                       QDir::toNativeSeparators(target.filePath(QStringLiteral("交接表.pdf")))));
 }
 
 QTEST_MAIN(TestPlan)

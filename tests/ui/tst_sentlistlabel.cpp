@@ -130,16 +130,19 @@ void TestSentListLabel::contextMenuCopiesTheNumbers_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("entries");
 
-    const QStringList withBatch = {QStringLiteral("复制号码"), QStringLiteral("导出记录…"),
-                                   QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…")};
+    const QStringList withBatch = {QStringLiteral("复制号码"),       QStringLiteral("导出记录…"),
+                                   QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…"),
+                                   QStringLiteral("导出交接表…"),    QStringLiteral("打印交接表…")};
     QTest::newRow("three numbers, one blank between")
         << QList<int>{12, 5, 127} << false << true << QStringLiteral("12 5 127") << withBatch;
     QTest::newRow("a repeat is copied too") << QList<int>{7, 7} << false << true << QStringLiteral("7 7") << withBatch;
     // The recounted batch is the record's last, and may come back.
     QTest::newRow("empty list copies nothing")
         << QList<int>{3} << true << false << QStringLiteral("before")
-        << QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("恢复上次批次"),
-                       QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…")};
+        << QStringList{QStringLiteral("复制号码"),      QStringLiteral("导出记录…"),
+                       QStringLiteral("恢复上次批次"),  QStringLiteral("打开记录文件夹"),
+                       QStringLiteral("打开工程计划…"), QStringLiteral("导出交接表…"),
+                       QStringLiteral("打印交接表…")};
 }
 
 void TestSentListLabel::contextMenuCopiesTheNumbers()
@@ -212,9 +215,9 @@ void TestSentListLabel::menuOpensFromTheKeyboard()
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
 
-    QCOMPARE(offered,
-             (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"), QStringLiteral("打开记录文件夹"),
-                          QStringLiteral("打开工程计划…")}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("复制号码"), QStringLiteral("导出记录…"),
+                                   QStringLiteral("打开记录文件夹"), QStringLiteral("打开工程计划…"),
+                                   QStringLiteral("导出交接表…"), QStringLiteral("打印交接表…")}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12 5"));
     // The window's own focus: a headless platform does not give it back to
     // the window after a menu, as a desktop does.
