@@ -8,7 +8,7 @@
 #include "planfile.h"
 #include "planprogress.h"
 #include "planwindow.h"
-#include "recordfile.h"
+#include "recordscan.h"
 #include "texts.h"
 
 #include <QAction>
@@ -195,11 +195,20 @@ void PlanActions::reportLeftOut(const PlanFile::Reading &reading)
 }
 
 // Progress is what the record holds: after a crash or a restart the plan's
-// window shows exactly the sends that reached the disk.
+// window shows exactly the sends that reached the disk. Only the job's own
+// sends count, and they are the record's last, so it is read from its end
+// back to the job's beginning rather than whole.
 void PlanActions::begin(const PlanJob::Stored &job)
 {
     delete m_planWindow;
-    m_progress = std::make_unique<PlanProgress>(job.plan, job.since, RecordFile::read(m_recordFile).entries);
+    QList<RecordEntry> sinceBegun;
+    RecordScan::backward(m_recordFile, [&](const RecordEntry &entry) {
+        if (entry.time < job.since)
+            return false;
+        sinceBegun.prepend(entry);
+        return true;
+    });
+    m_progress = std::make_unique<PlanProgress>(job.plan, job.since, sinceBegun);
     m_planWindow = new PlanWindow(*m_progress, m_window);
     connect(m_planWindow, &PlanWindow::numberChosen, this, &PlanActions::numberChosen);
     m_planWindow->show();
