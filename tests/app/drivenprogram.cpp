@@ -10,6 +10,7 @@
 //                  menu, if offered
 //   export PATH    chooses 导出记录… and saves as PATH -> result text
 //   buttons        the buttons of the last message box  -> their texts
+//   plan           looks at the plan's window          -> its count | each row's state
 //
 // Message boxes are answered with OK, so that none stops it.
 
@@ -19,10 +20,14 @@
 #include "filedialoganswerer.h"
 #include "mainwindow.h"
 #include "messageboxanswerer.h"
+#include "planactions.h"
+#include "planwindow.h"
 #include "texts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSocketNotifier>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdio>
@@ -65,6 +70,16 @@ QString perform(MainWindow &window, const QString &command, const MessageBoxAnsw
         if (!QTest::qWaitFor([&controls, &before] { return controls.resultText->text() != before; }, 30000))
             return QStringLiteral("(the export did not end)");
         return controls.resultText->text();
+    }
+    if (verb == u"plan") {
+        const PlanWindow *plan = window.planActions()->planWindow();
+        if (!plan)
+            return QStringLiteral("no plan");
+        const QAbstractItemModel *rows = plan->table()->model();
+        QStringList states;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            states.append(rows->data(rows->index(row, rows->columnCount() - 1)).toString());
+        return plan->count()->text() + u'|' + states.join(u',');
     }
     if (verb == u"buttons")
         return boxes.boxes.isEmpty() ? QString() : boxes.boxes.constLast().buttonTexts.join(u',');

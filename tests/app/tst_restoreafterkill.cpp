@@ -5,6 +5,7 @@
 #include "readfile.h"
 #include "recordfile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void batchComesBackAfterKill_data();
     void batchComesBackAfterKill();
     void twoCopiesShareOneRecord();
+    void planProgressSurvivesKill();
 };
 
 namespace {
@@ -35,7 +37,7 @@ const QString repeatedText = sentText + QStringLiteral("注意，此音箱号码
 class Program
 {
 public:
-    Program(const QTemporaryDir &home, const Pty &line)
+    Program(const QTemporaryDir &home, const Pty &line, const QStringList &more = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -43,7 +45,7 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(DRIVEN_PROGRAM), {QStringLiteral("--com1"), line.slavePath()});
+        m_process.start(QStringLiteral(DRIVEN_PROGRAM), QStringList{QStringLiteral("--com1"), line.slavePath()} + more);
     }
 
     // Ended as a desktop ends it, so that it takes its lock file with it:
@@ -228,6 +230,45 @@ void TestRestoreAfterKill::twoCopiesShareOneRecord()
         const QStringList restored = again.ask(QStringLiteral("menu ") + entry).split(u'|');
         QCOMPARE(restored.value(2), listOf(sent[copy].mid(127)));
     }
+}
+
+// A plan from Chinese Excel (GBK) given on the command line, two numbers sent
+// in its order, the power pulled: started again, without the plan named, the
+// plan's window shows both as set from the record.
+void TestRestoreAfterKill::planProgressSurvivesKill()
+{
+    const QTemporaryDir home;
+    const Pty line;
+    const QString planFile = home.filePath(QStringLiteral("plan.csv"));
+    {
+        QFile plan(planFile);
+        QVERIFY(plan.open(QIODevice::WriteOnly));
+        // 号码,位置 / 12,大堂 / 5,走廊 / 7,会议室
+        plan.write("\xBA\xC5\xC2\xEB,\xCE\xBB\xD6\xC3\r\n12,\xB4\xF3\xCC\xC3\r\n5,\xD7\xDF\xC0\xC8\r\n"
+                   "7,\xBB\xE1\xD2\xE9\xCA\xD2\r\n");
+    }
+    {
+        Program first(home, line, {QStringLiteral("--plan"), planFile});
+        QCOMPARE(first.ask(QStringLiteral("open")), QStringLiteral("open"));
+        QString plan;
+        QVERIFY(QTest::qWaitFor([&] { return (plan = first.ask(QStringLiteral("plan"))) != u"no plan"; }, 10000));
+        QCOMPARE(plan.section(u'|', 0, 0), QStringLiteral("已设置 0 / 共 3"));
+        QCOMPARE(first.ask(QStringLiteral("send 12")).section(u'|', 0, 0), sentText);
+        QCOMPARE(first.ask(QStringLiteral("send 5")).section(u'|', 0, 0), sentText);
+        QCOMPARE(line.read(8), buildAddressFrame(12) + buildAddressFrame(5));
+        first.pullThePower();
+    }
+    QVERIFY(QFile::remove(planFile));
+
+    Program second(home, line);
+    QString plan;
+    QVERIFY(QTest::qWaitFor([&] { return (plan = second.ask(QStringLiteral("plan"))) != u"no plan"; }, 10000));
+    const QStringList states = plan.section(u'|', 1).split(u',');
+    QCOMPARE(plan.section(u'|', 0, 0), QStringLiteral("已设置 2 / 共 3"));
+    QCOMPARE(states.size(), 3);
+    QVERIFY2(states[0].startsWith(QStringLiteral("已设置 ")) && states[1].startsWith(QStringLiteral("已设置 ")),
+             qPrintable(plan));
+    QCOMPARE(states[2], QStringLiteral("待设置"));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreAfterKill)
