@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "confirmbench.h"
+#include "planbench.h"
 #include "recordbench.h"
 #include "startupbench.h"
 
@@ -17,18 +18,22 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Times Confirm from click to line, start-up against a bare Qt window, and the "
-                       "record's menu, restore and export with a year of sends."));
+                       "record's menu, restore and export with a year of sends, and a job's plan."));
     parser.addHelpOption();
     const QCommandLineOption sends(QStringLiteral("sends"), QStringLiteral("Confirm clicks to time (default 1000)."),
                                    QStringLiteral("count"), QStringLiteral("1000"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts of each program (default 40)."),
                                   QStringLiteral("count"), QStringLiteral("40"));
+    const QCommandLineOption planLines(QStringLiteral("plan-lines"),
+                                       QStringLiteral("Lines of the record behind the plan (default 100000)."),
+                                       QStringLiteral("count"), QStringLiteral("100000"));
     const QCommandLineOption lines(QStringLiteral("lines"),
                                    QStringLiteral("Lines of the record behind the window (default 1000000)."),
                                    QStringLiteral("count"), QStringLiteral("1000000"));
     parser.addOption(sends);
     parser.addOption(runs);
     parser.addOption(lines);
+    parser.addOption(planLines);
     parser.process(app);
 
     QTextStream out(stdout);
@@ -42,5 +47,8 @@ int main(int argc, char *argv[])
     out << "\n";
     out.flush();
     const bool recorded = runRecordBench(parser.value(lines).toInt(), out);
-    return started && sent && recorded ? 0 : 1;
+    out << "\n";
+    out.flush();
+    const bool planned = runPlanBench(parser.value(planLines).toInt(), out);
+    return started && sent && recorded && planned ? 0 : 1;
 }

@@ -7,9 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
-#include <array>
 
 namespace PlanFile {
 
@@ -154,14 +154,15 @@ public:
             m_reading.leftOut.append({record.line, *planned.fault, number, 0});
             return;
         }
-        int &plannedOn = m_plannedOn.at(planned.address);
+        PlanRow row = m_columns.row(*record.fields, record.line);
+        row.number = planned.address;
+        // Each zone is a bus of its own, with numbers of its own.
+        int &plannedOn = m_plannedOn[{row.zone, row.number}];
         if (plannedOn != 0) {
             m_reading.leftOut.append({record.line, LeftOutLine::Why::Duplicate, number, plannedOn});
             return;
         }
         plannedOn = record.line;
-        PlanRow row = m_columns.row(*record.fields, record.line);
-        row.number = planned.address;
         m_reading.plan.rows.append(row);
     }
 
@@ -170,7 +171,8 @@ public:
 private:
     const Columns &m_columns;
     Reading m_reading;
-    std::array<int, LastAddress + 1> m_plannedOn{}; // the line of each address planned so far
+    // The line each number of each zone is planned on so far.
+    QHash<std::pair<QString, quint8>, int> m_plannedOn;
 };
 
 Outcome readText(const PlanText &text)

@@ -30,7 +30,7 @@ struct LeftOutLine {
         NoNumber,   // its number's field is empty
         NotANumber, // text, a fraction, a sign
         OutOfRange, // a whole number, but no address: 0, 128
-        Duplicate,  // an earlier line plans the same number
+        Duplicate,  // an earlier line plans the same number in the same zone
         BadQuotes,  // a quote inside a field that is not quoted, or text after a closing quote
     };
 

@@ -210,10 +210,17 @@ void PlanActions::begin(const PlanJob::Stored &job)
     });
     m_progress = std::make_unique<PlanProgress>(job.plan, job.since, sinceBegun);
     m_planWindow = new PlanWindow(*m_progress, m_window);
-    connect(m_planWindow, &PlanWindow::numberChosen, this, &PlanActions::numberChosen);
+    connect(m_planWindow, &PlanWindow::rowChosen, this, &PlanActions::offer);
+    m_offered.reset();
     m_planWindow->show();
     for (QAction *action : std::as_const(m_withPlan))
         action->setEnabled(true);
+}
+
+void PlanActions::offer(qsizetype row)
+{
+    m_offered = row;
+    Q_EMIT numberChosen(m_progress->plan().rows[row].number);
 }
 
 QString PlanActions::locationFor(quint8 number) const
@@ -221,9 +228,17 @@ QString PlanActions::locationFor(quint8 number) const
     if (!m_progress)
         return {};
     const QList<PlanRow> &rows = m_progress->plan().rows;
-    const auto found =
-        std::find_if(rows.cbegin(), rows.cend(), [number](const PlanRow &row) { return row.number == number; });
-    return found == rows.cend() ? QString() : found->location;
+    if (m_offered && rows[*m_offered].number == number)
+        return rows[*m_offered].location;
+    std::optional<qsizetype> first;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows[row].number != number)
+            continue;
+        if (m_progress->rows()[row].state != PlanProgress::State::Set)
+            return rows[row].location;
+        first = first.value_or(row);
+    }
+    return first ? rows[*first].location : QString();
 }
 
 std::optional<quint8> PlanActions::recorded(const RecordEntry &entry)
@@ -231,8 +246,8 @@ std::optional<quint8> PlanActions::recorded(const RecordEntry &entry)
     if (!m_progress)
         return std::nullopt;
     m_planWindow->rowChanged(m_progress->apply(entry));
-    const std::optional<qsizetype> next = m_progress->next();
-    if (!next)
+    m_offered = m_progress->next();
+    if (!m_offered)
         return std::nullopt;
-    return m_progress->plan().rows[*next].number;
+    return m_progress->plan().rows[*m_offered].number;
 }

@@ -45,7 +45,9 @@ public:
     void resume();
 
     bool isOpen() const { return m_progress != nullptr; }
-    // Where the plan puts the number; empty without a plan or outside it.
+    // Where the plan puts the number: the row offered last when it has that
+    // number, or else its first row not yet set; empty without a plan or
+    // outside it.
     QString locationFor(quint8 number) const;
     // Counts the send; the number to set next, if a plan is open and a row
     // is left.
@@ -65,6 +67,7 @@ private:
     std::optional<PlanFile::Reading> chooseReading(const PlanFile::Outcome &read) const;
     void reportLeftOut(const PlanFile::Reading &reading);
     void begin(const PlanJob::Stored &job);
+    void offer(qsizetype row);
 
     QString m_recordFile;
     QWidget *m_window;
@@ -72,4 +75,7 @@ private:
     std::unique_ptr<PlanProgress> m_progress;
     QPointer<PlanWindow> m_planWindow;
     QList<QAction *> m_withPlan;
+    // The row whose number the box was last given, which a send of that
+    // number is taken to be for.
+    std::optional<qsizetype> m_offered;
 };

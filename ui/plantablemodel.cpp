@@ -55,7 +55,6 @@ QVariant PlanTableModel::data(const QModelIndex &index, int role) const
     case LeftRole:
         return m_progress.rows()[row].state == PlanProgress::State::Set ? QStringLiteral("done")
                                                                         : QStringLiteral("left");
-    case NumberRole: return m_progress.plan().rows[row].number;
     default: return {};
     }
 }

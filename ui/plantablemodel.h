@@ -17,7 +17,6 @@ class PlanTableModel : public QAbstractTableModel
 public:
     // Whether a row is still to be done, as "left" or "done", for filtering.
     static constexpr int LeftRole = Qt::UserRole;
-    static constexpr int NumberRole = Qt::UserRole + 1;
 
     PlanTableModel(const PlanProgress &progress, QObject *parent = nullptr);
 

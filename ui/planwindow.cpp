@@ -71,7 +71,7 @@ void PlanWindow::showCounts()
 
 void PlanWindow::choose(const QModelIndex &index)
 {
-    const QVariant number = m_shown->data(index, PlanTableModel::NumberRole);
-    if (number.isValid())
-        Q_EMIT numberChosen(quint8(number.toUInt()));
+    const QModelIndex row = m_shown->mapToSource(index);
+    if (row.isValid())
+        Q_EMIT rowChosen(row.row());
 }

@@ -15,7 +15,7 @@ class QTableView;
 
 // The job's plan beside the main window: every loudspeaker with how far it
 // has come, what is left at a glance, and the numbers sent that the plan
-// does not hold. A row chosen by a double click or Enter offers its number.
+// does not hold. A row chosen by a double click or Enter is offered.
 class PlanWindow : public QWidget
 {
     Q_OBJECT
@@ -32,7 +32,8 @@ public:
     QLabel *unplanned() const { return m_unplanned; }
 
 Q_SIGNALS:
-    void numberChosen(quint8 number);
+    // Which row of the plan.
+    void rowChosen(qsizetype row);
 
 private:
     void showCounts();

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void leavesOutLinesWithoutANumber_data();
     void leavesOutLinesWithoutANumber();
     void leavesOutANumberPlannedTwice();
+    void sameNumberInAnotherZoneIsAnotherLoudspeaker();
     void readsCsvAsExcelWritesIt_data();
     void readsCsvAsExcelWritesIt();
     void refusesWhatIsNoPlan_data();
@@ -299,6 +300,18 @@ void TestPlanFile::leavesOutANumberPlannedTwice()
                                   leftOut(7, LeftOutLine::Why::Duplicate, u"７"_s, 3),
                                   leftOut(8, LeftOutLine::Why::NotANumber, u"x"_s),
                               }));
+}
+
+// Each zone is a bus of its own: a large building numbers each from 1.
+void TestPlanFile::sameNumberInAnotherZoneIsAnotherLoudspeaker()
+{
+    const QString text = u"号码,位置,分区\n"
+                         u"5,东,一区\n"    // 2
+                         u"5,西,二区\n"    // 3
+                         u"5,南,一区\n"_s; // 4: again in 一区
+    const PlanFile::Reading reading = readingOf(PlanFile::parse(utf8(text)));
+    QCOMPARE(reading.plan.rows, (QList<PlanRow>{row(5, u"东"_s, 2, u"一区"_s), row(5, u"西"_s, 3, u"二区"_s)}));
+    QCOMPARE(reading.leftOut, QList<LeftOutLine>{leftOut(4, LeftOutLine::Why::Duplicate, u"5"_s, 2)});
 }
 
 void TestPlanFile::readsCsvAsExcelWritesIt_data()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void fileThatIsNoPlanIsRefused();
     void linesLeftOutAreListedAndTheRestOpens();
     void handoverIsExportedAsCsvAndPdf();
+    void oneNumberInTwoZonesIsSetInEach();
 };
 
 namespace {
@@ -208,6 +209,28 @@ void TestPlan::handoverIsExportedAsCsvAndPdf()
     QCOMPARE(window.result(), QStringLiteral("    交接表已导出：%1 和 %2。")
                                   .arg(QDir::toNativeSeparators(csv),
                                        QDir::toNativeSeparators(target.filePath(QStringLiteral("交接表.pdf")))));
+}
+
+// Each zone a bus of its own: the number goes to the row the box was given
+// for, and the record says where.
+void TestPlan::oneNumberInTwoZonesIsSetInEach()
+{
+    Window window;
+    const QTemporaryDir sources;
+    window.mainWindow.openPlan(
+        writeFile(sources, QStringLiteral("plan.csv"), QByteArray("号码,位置,分区\r\n1,东,一区\r\n1,西,二区\r\n")));
+    window.clickPort(Port::Com1);
+    window.type(QStringLiteral("1"));
+    QTest::keyClick(window.numberBox(), Qt::Key_Return);
+    QCOMPARE(window.numberBox()->text(), QStringLiteral("1"));
+    QTest::keyClick(window.numberBox(), Qt::Key_Return);
+
+    QCOMPARE(window.com1.read(8), buildAddressFrame(1) + buildAddressFrame(1));
+    QCOMPARE(planWindowOf(window)->count()->text(), QStringLiteral("已设置 2 / 共 2"));
+    const RecordFile::Contents record = RecordFile::read(window.recordFile());
+    QCOMPARE(record.entries.size(), 2);
+    QCOMPARE(record.entries[0].location, QStringLiteral("东"));
+    QCOMPARE(record.entries[1].location, QStringLiteral("西"));
 }
 
 QTEST_MAIN(TestPlan)
