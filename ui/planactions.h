@@ -29,6 +29,7 @@ struct Reading;
 class PlanActions : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlanActions)
 
 public:
     // The plan in use is kept in the record's folder; the window is the

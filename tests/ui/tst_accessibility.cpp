@@ -142,8 +142,9 @@ void TestAccessibility::namesSayWhatControlsAreFor_data()
         << QStringLiteral("显示号码是否已经发送，以及是否与本批前面的号码重复");
     QTest::newRow("empty sent list, how to reach its menu")
         << CONTROL(sentList) << QStringLiteral("已设置的号码：")
-        << QStringLiteral("本批已经发送的号码，按发送的先后排列。右键单击，或用Tab键移到这里后按菜单键或Shift+F10，"
-                          "打开菜单：复制号码、导出记录、恢复上次批次、打开记录文件夹、打开工程计划、导出交接表、打印交接表");
+        << QStringLiteral(
+               "本批已经发送的号码，按发送的先后排列。右键单击，或用Tab键移到这里后按菜单键或Shift+F10，"
+               "打开菜单：复制号码、导出记录、恢复上次批次、打开记录文件夹、打开工程计划、导出交接表、打印交接表");
     QTest::newRow("prompt, by its text") << CONTROL(numberPrompt) << QStringLiteral("请输入号码（1－126）：")
                                          << QStringLiteral("在右边的框里输入要设置的音箱号码");
     QTest::newRow("instructions heading, without stars")
