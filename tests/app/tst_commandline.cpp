@@ -128,6 +128,26 @@ void TestCommandLine::parse_data()
         << QStringList{QStringLiteral("--version=2")} << Request::Run << none << none << QStringLiteral("--version");
 }
 
+namespace {
+
+// Parses the arguments after the program's name: refused, in one line that
+// names `error`, where one is given; accepted otherwise, into options.
+void parseExpecting(const QStringList &arguments, const QString &error, CommandLineOptions &options)
+{
+    const auto parsed = parseCommandLine(QStringList{QStringLiteral("speaker-address")} + arguments);
+    const auto *refused = std::get_if<CommandLineError>(&parsed);
+    if (error.isEmpty()) {
+        QVERIFY2(!refused, refused ? qPrintable(refused->text) : "");
+        options = std::get<CommandLineOptions>(parsed);
+        return;
+    }
+    QVERIFY2(refused, "accepted");
+    QVERIFY2(refused->text.contains(error), qPrintable(refused->text));
+    QVERIFY(!refused->text.contains(u'\n'));
+}
+
+} // namespace
+
 void TestCommandLine::parse()
 {
     QFETCH(QStringList, arguments);
@@ -136,17 +156,10 @@ void TestCommandLine::parse()
     QFETCH(QString, com2);
     QFETCH(QString, error);
 
-    const auto parsed = parseCommandLine(QStringList{QStringLiteral("speaker-address")} + arguments);
-    if (!error.isEmpty()) {
-        const auto *refused = std::get_if<CommandLineError>(&parsed);
-        QVERIFY2(refused, "accepted");
-        QVERIFY2(refused->text.contains(error), qPrintable(refused->text));
-        QVERIFY(!refused->text.contains(u'\n'));
+    CommandLineOptions options;
+    parseExpecting(arguments, error, options);
+    if (QTest::currentTestFailed() || !error.isEmpty())
         return;
-    }
-    if (const auto *refused = std::get_if<CommandLineError>(&parsed))
-        QFAIL(qPrintable(refused->text));
-    const auto options = std::get<CommandLineOptions>(parsed);
     QCOMPARE(options.request, request);
     QCOMPARE(options.ports.com1, com1);
     QCOMPARE(options.ports.com2, com2);
@@ -174,16 +187,11 @@ void TestCommandLine::plan()
     QFETCH(QString, plan);
     QFETCH(QString, error);
 
-    const auto parsed = parseCommandLine(QStringList{QStringLiteral("speaker-address")} + arguments);
-    if (!error.isEmpty()) {
-        const auto *refused = std::get_if<CommandLineError>(&parsed);
-        QVERIFY2(refused, "accepted");
-        QVERIFY2(refused->text.contains(error), qPrintable(refused->text));
+    CommandLineOptions options;
+    parseExpecting(arguments, error, options);
+    if (QTest::currentTestFailed() || !error.isEmpty())
         return;
-    }
-    const auto *options = std::get_if<CommandLineOptions>(&parsed);
-    QVERIFY(options);
-    QCOMPARE(options->plan, plan);
+    QCOMPARE(options.plan, plan);
 }
 
 void TestCommandLine::display_data()
