@@ -112,8 +112,7 @@ void PlanActions::exportHandover()
         failed = pdf;
     }
     if (failure) {
-        Q_EMIT warning(Texts::systemTitle, Texts::handoverNotExported,
-                       Texts::fileLine.arg(QDir::toNativeSeparators(failed)) + u'\n' + Texts::reasonLine.arg(*failure));
+        Q_EMIT warning(Texts::systemTitle, Texts::handoverNotExported, Texts::fileAndReason(failed, *failure));
         return;
     }
     Q_EMIT report(Texts::handoverExported.arg(QDir::toNativeSeparators(csv), QDir::toNativeSeparators(pdf)));
@@ -143,8 +142,7 @@ void PlanActions::open(const QString &path)
     const PlanFile::Outcome read = PlanFile::read(path);
     if (read.failure) {
         Q_EMIT warning(Texts::systemTitle, Texts::planNotOpened,
-                       Texts::fileLine.arg(QDir::toNativeSeparators(path)) + u'\n'
-                           + Texts::reasonLine.arg(failureText(*read.failure)));
+                       Texts::fileAndReason(path, failureText(*read.failure)));
         return;
     }
     const std::optional<PlanFile::Reading> reading = chooseReading(read);

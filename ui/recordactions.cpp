@@ -51,11 +51,6 @@ QString nameOf(const Batch &batch)
         .arg(batch.count());
 }
 
-QString fileAndReason(const QString &file, const QString &reason)
-{
-    return Texts::fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + Texts::reasonLine.arg(reason);
-}
-
 // Today's file in the Documents folder, which is made if the desktop has not
 // made it yet; otherwise the dialog would start wherever the program did.
 QString suggestedExportFile()
@@ -111,7 +106,7 @@ void RecordActions::tellUnrecorded(const std::optional<FileFailure> &failure)
 {
     if (failure)
         Q_EMIT warning(Texts::systemTitle, Texts::recordNotWritten,
-                       fileAndReason(m_sendRecord.recordFile(), reasonOf(*failure)));
+                       Texts::fileAndReason(m_sendRecord.recordFile(), reasonOf(*failure)));
 }
 
 void RecordActions::offerRestore()
@@ -183,9 +178,9 @@ void RecordActions::tellExported(const QString &target, const ExportOutcome &out
         Q_EMIT report(Texts::exportCancelled);
     else if (!outcome.unreadable.isEmpty())
         Q_EMIT warning(Texts::systemTitle, Texts::recordUnreadable,
-                       fileAndReason(m_sendRecord.recordFile(), outcome.unreadable));
+                       Texts::fileAndReason(m_sendRecord.recordFile(), outcome.unreadable));
     else if (!outcome.unwritable.isEmpty())
-        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, fileAndReason(target, outcome.unwritable));
+        Q_EMIT warning(Texts::systemTitle, Texts::exportFailed, Texts::fileAndReason(target, outcome.unwritable));
     else
         Q_EMIT report(Texts::recordExported.arg(outcome.lines) + skippedNote(outcome.skipped));
 }

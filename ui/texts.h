@@ -4,6 +4,7 @@
 
 #include "port.h"
 
+#include <QDir>
 #include <QString>
 #include <QtGlobal>
 
@@ -118,6 +119,11 @@ inline const QString recordNotWritten =
     text(QT_TRANSLATE_NOOP("Texts", "号码已经发送，但没有写入记录文件！以后的发送也可能不会被记录。"));
 inline const QString fileLine = text(QT_TRANSLATE_NOOP("Texts", "文件：%1"));
 inline const QString reasonLine = text(QT_TRANSLATE_NOOP("Texts", "原因：%1"));
+// A box's details when a file could not be used: which one, and why.
+inline QString fileAndReason(const QString &file, const QString &reason)
+{
+    return fileLine.arg(QDir::toNativeSeparators(file)) + u'\n' + reasonLine.arg(reason);
+}
 // Why the system would not write a file, with its own words after it.
 inline const QString noSpace = text(QT_TRANSLATE_NOOP("Texts", "磁盘空间不足"));
 inline const QString noWritePermission = text(QT_TRANSLATE_NOOP("Texts", "没有写入权限"));
