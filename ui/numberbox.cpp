@@ -2,11 +2,22 @@
 
 #include "numberbox.h"
 
+#include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMimeData>
 
 NumberBox::NumberBox(QWidget *parent)
     : QLineEdit(parent)
 {
+}
+
+void NumberBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
 }
 
 void NumberBox::dropEvent(QDropEvent *event)

@@ -11,8 +11,11 @@
 #include "window.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTableView>
+#include <QUrl>
 
 // The job's plan from the installer's side: opened from Chinese Excel's
 // file, worked through with Enter, and found again after a restart.
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void linesLeftOutAreListedAndTheRestOpens();
     void handoverIsExportedAsCsvAndPdf();
     void oneNumberInTwoZonesIsSetInEach();
+    void fileDroppedOnTheWindowOpensAsAPlan_data();
+    void fileDroppedOnTheWindowOpensAsAPlan();
 };
 
 namespace {
@@ -47,6 +52,20 @@ QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteA
         return {};
     return path;
 }
+
+// Whether a drag reached the watched widget.
+class DragSeen : public QObject
+{
+public:
+    bool entered = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        entered = entered || event->type() == QEvent::DragEnter;
+        return false;
+    }
+};
 
 PlanWindow *planWindowOf(const Window &window)
 {
@@ -231,6 +250,41 @@ void TestPlan::oneNumberInTwoZonesIsSetInEach()
     QCOMPARE(record.entries.size(), 2);
     QCOMPARE(record.entries[0].location, QStringLiteral("东"));
     QCOMPARE(record.entries[1].location, QStringLiteral("西"));
+}
+
+void TestPlan::fileDroppedOnTheWindowOpensAsAPlan_data()
+{
+    QTest::addColumn<Control>("onto");
+    QTest::newRow("the number box") << CONTROL(numberBox);
+    QTest::newRow("the sent list") << CONTROL(sentList);
+}
+
+// A file manager offers the file's path as text too; the number box leaves
+// it to the window.
+void TestPlan::fileDroppedOnTheWindowOpensAsAPlan()
+{
+    QFETCH(Control, onto);
+
+    Window window;
+    const QTemporaryDir sources;
+    const QString path = writeFile(sources, QStringLiteral("三号楼.csv"), gbkPlan);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path);
+    QWidget *target = window.control(onto);
+    const QPoint at = target->rect().center();
+    DragSeen seen;
+    window.mainWindow.installEventFilter(&seen);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY2(seen.entered, "the window is offered the file");
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(target->mapTo(&window.mainWindow, at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window.mainWindow, &drop);
+
+    QTRY_VERIFY(planWindowOf(window));
+    QCOMPARE(planWindowOf(window)->windowTitle(), QStringLiteral("工程计划 - 三号楼"));
+    QCOMPARE(window.numberBox()->text(), QString());
 }
 
 QTEST_MAIN(TestPlan)
