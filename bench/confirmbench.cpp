@@ -3,14 +3,10 @@
 #include "confirmbench.h"
 
 #include "addressframe.h"
-#include "appearance.h"
+#include "benchwindow.h"
 #include "controls.h"
-#include "mainwindow.h"
-#include "messageboxanswerer.h"
-#include "pseudoterminal.h"
 #include "recordfile.h"
 #include "statistics.h"
-#include "testports.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,27 +112,24 @@ void printFigures(QTextStream &out, const QString &what, const std::vector<doubl
 
 bool runConfirmBench(int sends, QTextStream &out)
 {
-    const Pty com1;
-    const Pty com2;
-    if (!com1.isValid() || !com2.isValid()) {
-        out << "Confirm to line: no pseudo-terminal could be opened\n";
-        return false;
-    }
-    // Duplicates are reported on the result text only; a box here would be
-    // a fault, so every one is counted (and answered, so that none blocks).
-    const MessageBoxAnswerer boxes;
-    applyAppearance();
-    TestPorts ports;
     // The record is written and synced to the disk at every click, as in
     // use; the folder is on the disk the temporary files are on.
     const QTemporaryDir dataFolder;
     const QString recordFile = dataFolder.filePath(QStringLiteral("record.csv"));
-    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), recordFile);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    // Duplicates are reported on the result text only; a box here would be
+    // a fault, so every one is counted.
+    BenchWindow bench(recordFile);
+    if (!bench.com1.isValid() || !bench.com2.isValid()) {
+        out << "Confirm to line: no pseudo-terminal could be opened\n";
+        return false;
+    }
+    if (!bench.show()) {
         out << "Confirm to line: the window was not shown\n";
         return false;
     }
+    MainWindow &window = bench.window;
+    const Pty &com1 = bench.com1;
+    const MessageBoxAnswerer &boxes = bench.boxes;
     const Controls controls(window);
     QTest::mouseClick(controls.com1Button, Qt::LeftButton);
     if (!window.serialLine().isOpen()) {

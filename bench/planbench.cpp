@@ -3,16 +3,12 @@
 #include "planbench.h"
 
 #include "addressframe.h"
-#include "appearance.h"
-#include "mainwindow.h"
-#include "messageboxanswerer.h"
+#include "benchwindow.h"
 #include "planactions.h"
 #include "planjob.h"
-#include "pseudoterminal.h"
 #include "recordentry.h"
 #include "recordfile.h"
 #include "statistics.h"
-#include "testports.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,7 +71,7 @@ QByteArray planBytes()
                      .arg(row % 127 + 1)
                      .arg(row / 40)
                      .arg(row % 40)
-                     .arg(row / 200)
+                     .arg(row / 127)
                      .toUtf8();
     return bytes;
 }
@@ -104,18 +100,13 @@ bool runPlanBench(int lines, QTextStream &out)
     plan.close();
     out << "Plan: " << PlanRows << " rows, a record of " << lines << " lines, the job's last " << JobSends << "\n";
 
-    const Pty com1;
-    const Pty com2;
     // Each zone numbers its loudspeakers from 1, so no box is expected.
-    const MessageBoxAnswerer boxes;
-    applyAppearance();
-    TestPorts ports;
-    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), recordFile);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    BenchWindow bench(recordFile);
+    if (!bench.show()) {
         out << "Plan: the window was not shown\n";
         return false;
     }
+    MainWindow &window = bench.window;
     PlanActions &actions = *window.planActions();
 
     std::vector<double> opened;
@@ -149,5 +140,8 @@ bool runPlanBench(int lines, QTextStream &out)
         << againstTarget(median(resumed), OpenCeilingMs, QStringLiteral("ms")) << "\n";
     out << "  a send shown in the plan, p99          "
         << againstTarget(percentile(sent, 99), SendCeilingMs, QStringLiteral("ms")) << "\n";
-    return median(opened) <= OpenCeilingMs && median(resumed) <= OpenCeilingMs && percentile(sent, 99) <= SendCeilingMs;
+    for (const MessageBoxAnswerer::Box &box : bench.boxes.boxes)
+        out << "  a box came up: " << box.text << "\n";
+    return median(opened) <= OpenCeilingMs && median(resumed) <= OpenCeilingMs && percentile(sent, 99) <= SendCeilingMs
+           && bench.boxes.boxes.isEmpty();
 }

@@ -3,16 +3,12 @@
 #include "recordbench.h"
 
 #include "addressframe.h"
-#include "appearance.h"
 #include "batch.h"
+#include "benchwindow.h"
 #include "controls.h"
 #include "filedialoganswerer.h"
-#include "mainwindow.h"
-#include "messageboxanswerer.h"
-#include "pseudoterminal.h"
 #include "recordentry.h"
 #include "statistics.h"
-#include "testports.h"
 #include "texts.h"
 
 #include <QAction>
@@ -91,26 +87,23 @@ void resetPeakMemory()
         clear.write("5");
 }
 
-// Opens the list's menu as a right click does; inside the menu's own loop,
-// once it runs, does what is asked and closes it. The milliseconds from the
-// click until the menu ran.
+// Opens the list's menu as a right click does, does what is asked in it and
+// closes it. The milliseconds from the click until the menu was up; -1 when
+// none came.
 double openMenu(QWidget *list, const std::function<void(QMenu &)> &inside)
 {
-    QElapsedTimer clock;
-    double opened = -1;
-    QTimer::singleShot(0, list, [&] {
-        opened = double(clock.nsecsElapsed()) / 1e6;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        inside(*menu);
-        if (menu->isVisible())
-            menu->close();
-    });
     const QPoint at = list->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
+    QElapsedTimer clock;
     clock.start();
     QApplication::sendEvent(list, &rightClick);
+    const double opened = double(clock.nsecsElapsed()) / 1e6;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return -1;
+    inside(*menu);
+    if (menu->isVisible())
+        menu->close();
     return opened;
 }
 
@@ -143,17 +136,13 @@ bool runRecordBench(int lines, QTextStream &out)
     out << "Record: " << lines << " lines (" << QFile(recordFile).size() / 1000000 << " MB, written in "
         << double(written.elapsed()) / 1000 << " s) in " << recordFile << "\n";
 
-    const Pty com1;
-    const Pty com2;
-    const MessageBoxAnswerer boxes;
-    applyAppearance();
-    TestPorts ports;
-    MainWindow window(ports.directory(PortMap{com1.slavePath(), com2.slavePath()}), recordFile);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    BenchWindow bench(recordFile);
+    if (!bench.show()) {
         out << "Record: the window was not shown\n";
         return false;
     }
+    MainWindow &window = bench.window;
+    const MessageBoxAnswerer &boxes = bench.boxes;
     const Controls controls(window);
     QWidget *const list = controls.sentList;
 
